@@ -1,0 +1,30 @@
+#include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "platform/QtDesktopServices.h"
+#include "store/ItemStore.h"
+#include "ui/main/MainWindow.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+
+    // Every text the user sees is Japanese, the toolkit's own buttons and menus included,
+    // whatever the system's locale.
+    QTranslator translator;
+    if (translator.load(QStringLiteral("qtbase_ja"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&translator);
+    }
+
+    const QString dataFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/data");
+    const torvela::ItemStore store(QFile::encodeName(dataFolder).toStdString());
+    torvela::QtDesktopServices desktop;
+    torvela::MainWindow window(store, desktop);
+    desktop.SetOwner(&window);
+
+    window.Load();
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace torvela {
+
+// Message box styles and answers, with the numbers of the Windows message box they mirror.
+namespace msgbox {
+inline constexpr int YesNoQuestionNoDefault = 292;  // Yes and No, question icon, No preselected
+inline constexpr int ErrorOk = 16;                  // OK alone, error icon
+inline constexpr int Ok = 1;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
+}  // namespace msgbox
+
+// The desktop operations the window logic calls. They keep no state.
+class DesktopServices {
+public:
+    virtual ~DesktopServices() = default;
+
+    // Opens the target with the desktop's default handler, without one enclosing pair of double
+    // quotes. An empty target does nothing. The outcome is not reported.
+    virtual void ShellOpen(const std::string& target) = 0;
+
+    virtual void ClearClipboard() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+
+    // Modal; returns the button pressed (msgbox::Yes, msgbox::No, msgbox::Ok).
+    virtual int ShowMessageBox(const std::string& prompt, int style, const std::string& title) = 0;
+
+    virtual void Beep() = 0;
+
+    // Ends the program at once; nothing is asked or saved.
+    virtual void EndProgram() = 0;
+};
+
+}  // namespace torvela

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/DesktopServices.h"
+
+class QWidget;
+
+namespace torvela {
+
+// The desktop services on Qt: the default URL handler without any shell, QClipboard,
+// QMessageBox, the system beep and the end of the event loop.
+class QtDesktopServices : public DesktopServices {
+public:
+    // Message boxes are modal to the owner, which may be set later.
+    explicit QtDesktopServices(QWidget* owner = nullptr) : owner_(owner) {}
+
+    void SetOwner(QWidget* owner) { owner_ = owner; }
+
+    void ShellOpen(const std::string& target) override;
+    void ClearClipboard() override;
+    void SetClipboardText(const std::string& text) override;
+    int ShowMessageBox(const std::string& prompt, int style, const std::string& title) override;
+    void Beep() override;
+    void EndProgram() override;
+
+private:
+    QWidget* owner_;
+};
+
+}  // namespace torvela

@@ -1,0 +1,89 @@
+#include "store/CodePage932.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace torvela {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Output bounds per input byte, so that one buffer is enough and never has to grow: a code
+// page 932 character takes at most two bytes for a UTF-8 one of at least one, and a decoded
+// character, U+FFFD included, takes at most three UTF-8 bytes for at least one input byte.
+constexpr std::size_t kEncodeGrowth = 2;
+constexpr std::size_t kDecodeGrowth = 3;
+
+class Converter {
+  public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (IsOpen()) {
+            iconv_close(cd_);
+        }
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool IsOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts until the input is used up or a byte cannot be taken. Returns 0 or the errno;
+    // in and out are advanced past what was converted.
+    int Convert(std::string_view& in, char*& out, std::size_t& outLeft) {
+        // iconv's prototype is not const-correct; it never writes through the input.
+        char* inPtr = const_cast<char*>(in.data());
+        std::size_t inLeft = in.size();
+        const std::size_t rc = iconv(cd_, &inPtr, &inLeft, &out, &outLeft);
+        const int error = errno;
+        in.remove_prefix(in.size() - inLeft);
+        return rc == static_cast<std::size_t>(-1) ? error : 0;
+    }
+
+  private:
+    iconv_t cd_;
+};
+
+}  // namespace
+
+std::optional<std::string> EncodeCp932(std::string_view utf8) {
+    Converter converter("CP932", "UTF-8");
+    if (!converter.IsOpen()) {
+        return std::nullopt;
+    }
+    std::string out(utf8.size() * kEncodeGrowth, '\0');
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    if (!utf8.empty() && converter.Convert(utf8, outPtr, outLeft) != 0) {
+        return std::nullopt;
+    }
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+std::string DecodeCp932(std::string_view bytes) {
+    std::string out(bytes.size() * kDecodeGrowth, '\0');
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    Converter converter("UTF-8", "CP932");
+    while (!bytes.empty()) {
+        if (converter.IsOpen() && converter.Convert(bytes, outPtr, outLeft) == 0) {
+            break;
+        }
+        if (outLeft < kReplacement.size()) {
+            break;  // cannot happen within the bound above; never write past the buffer
+        }
+        // Skip only the one byte that cannot start a character, so that a bad lead byte
+        // never swallows the CR or quote after it.
+        std::memcpy(outPtr, kReplacement.data(), kReplacement.size());
+        outPtr += kReplacement.size();
+        outLeft -= kReplacement.size();
+        bytes.remove_prefix(1);
+    }
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+}  // namespace torvela

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The few POSIX file-system calls the store makes. Errors are errno values, 0 for success.
+namespace torvela::fs {
+
+struct ReadResult {
+    int error = 0;
+    std::string bytes;
+    bool truncated = false;  // the file holds more than the bytes read
+};
+
+// Reads at most maxBytes from the start of the file. Only regular files are read; a folder,
+// FIFO or device gives an error instead of blocking or reading without end.
+ReadResult ReadFile(const std::string& path, std::size_t maxBytes);
+
+// Reads from the start of the file up to and including the first byte equal to stop, or to the
+// end of the file, at most maxBytes. truncated: maxBytes were read without meeting stop and
+// the file holds more.
+ReadResult ReadUntil(const std::string& path, char stop, std::size_t maxBytes);
+
+// Replaces the file's content as one step: the bytes go to a temporary file in the folder
+// (never named "*.txt"), are flushed to disk and renamed over the file. On failure the file
+// keeps its former content whole. A new file gets the usual mode; an existing one keeps its own.
+int ReplaceFile(const std::string& folder, const std::string& path, std::string_view bytes);
+
+// Never replaces a file: fails with EEXIST when the target exists.
+int RenameNoReplace(const std::string& from, const std::string& to);
+
+int RemoveFile(const std::string& path);
+
+// Names of the regular files directly in the folder (no folders, no links).
+int ListRegularFiles(const std::string& folder, std::vector<std::string>& names);
+
+bool IsRegularFile(const std::string& path);
+bool IsFolder(const std::string& path);
+int MakeFolder(const std::string& path);
+
+}  // namespace torvela::fs

@@ -1,0 +1,140 @@
+#include "store/ItemFormat.h"
+
+#include <array>
+
+#include "store/CodePage932.h"
+
+namespace torvela {
+
+namespace {
+
+constexpr char kCR = '\r';
+constexpr char kLF = '\n';
+constexpr char kQuote = '"';
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::size_t kSingleLineFields = 5;
+
+// Takes the physical line that starts at pos and moves pos past it and its line end.
+// Call only while pos < bytes.size().
+std::string_view NextLine(std::string_view bytes, std::size_t& pos) {
+    const std::size_t start = pos;
+    const std::size_t cr = bytes.find(kCR, start);
+    if (cr == std::string_view::npos) {
+        pos = bytes.size();
+        return bytes.substr(start);
+    }
+    pos = cr + 1;
+    if (pos < bytes.size() && bytes[pos] == kLF) {
+        ++pos;
+    }
+    return bytes.substr(start, cr - start);
+}
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Drops the first and the last character of valid UTF-8 text; fewer than two give "".
+std::string DropFirstAndLast(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    std::size_t first = 1;
+    while (first < text.size() && IsContinuationByte(text[first])) {
+        ++first;
+    }
+    std::size_t last = text.size() - 1;
+    while (last > 0 && IsContinuationByte(text[last])) {
+        --last;
+    }
+    if (last < first) {
+        return {};
+    }
+    return text.substr(first, last - first);
+}
+
+std::array<const std::string*, 6> StoredFields(const Item& item) {
+    return {&item.URL,          &item.Custom1Title, &item.Custom1Value,
+            &item.Custom2Title, &item.Custom2Value, &item.Comment};
+}
+
+std::array<std::string*, 6> StoredFields(Item& item) {
+    return {&item.URL,          &item.Custom1Title, &item.Custom1Value,
+            &item.Custom2Title, &item.Custom2Value, &item.Comment};
+}
+
+}  // namespace
+
+Item NewItemTemplate() {
+    return Item{
+        .Title = "新規データ",
+        .URL = "URL",
+        .Custom1Title = "ID",
+        .Custom1Value = "ID",
+        .Custom2Title = "PASSWORD",
+        .Custom2Value = "PASSWORD",
+        .Comment = "コメント",
+    };
+}
+
+std::optional<std::string> EncodeItemFile(const Item& item) {
+    std::string out;
+    const auto fields = StoredFields(item);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string& text = *fields[i];
+        // The readers would take the rest of a single-line field for the next field.
+        if (i < kSingleLineFields && text.find(kCR) != std::string::npos) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> encoded = EncodeCp932(text);
+        if (!encoded) {
+            return std::nullopt;
+        }
+        out += kQuote;
+        out += *encoded;
+        out += kQuote;
+        out += kLineBreak;
+    }
+    return out;
+}
+
+std::vector<std::string_view> SplitPhysicalLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        lines.push_back(NextLine(bytes, pos));
+    }
+    return lines;
+}
+
+Item DecodeItemFile(std::string_view bytes, const std::string& title) {
+    Item item;
+    item.Title = title;
+    const auto fields = StoredFields(item);
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < kSingleLineFields && pos < bytes.size(); ++i) {
+        *fields[i] = DropFirstAndLast(DecodeCp932(NextLine(bytes, pos)));
+    }
+    if (pos >= bytes.size()) {
+        return item;
+    }
+    // The comment's lines are joined before decoding: no CP932 character holds a CR or LF,
+    // and a bad byte before a line end decodes alone, so this equals decoding line by line.
+    std::string comment(NextLine(bytes, pos));
+    while (pos < bytes.size()) {
+        comment += kLineBreak;
+        comment += NextLine(bytes, pos);
+    }
+    item.Comment = DropFirstAndLast(DecodeCp932(comment));
+    return item;
+}
+
+std::string DecodeFirstLine(std::string_view bytes) {
+    std::size_t pos = 0;
+    if (bytes.empty()) {
+        return {};
+    }
+    return DecodeCp932(NextLine(bytes, pos));
+}
+
+}  // namespace torvela

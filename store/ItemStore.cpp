@@ -1,0 +1,178 @@
+#include "store/ItemStore.h"
+
+#include <cerrno>
+#include <optional>
+#include <utility>
+
+#include "store/FileSystem.h"
+#include "store/ItemFormat.h"
+
+namespace torvela {
+
+namespace {
+
+constexpr std::string_view kExtension = ".txt";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+bool HasSeparator(const std::string& title) {
+    return title.find_first_of("/\\") != std::string::npos;
+}
+
+// A NUL would cut the path short and name another file.
+bool HasNul(const std::string& title) {
+    return title.find('\0') != std::string::npos;
+}
+
+bool NamesNoFile(const std::string& title) {
+    return HasSeparator(title) || HasNul(title);
+}
+
+Item OnlyTitle(const std::string& title) {
+    Item item;
+    item.Title = title;
+    return item;
+}
+
+// Without the folder nothing of the item can be "not found"; that is another failure.
+FileResult Classify(int error, const std::string& folder) {
+    if (error == 0) {
+        return FileResult::Ok;
+    }
+    if (error == ENOENT && fs::IsFolder(folder)) {
+        return FileResult::NotFound;
+    }
+    return FileResult::Failed;
+}
+
+SaveOutcome ToSaveOutcome(FileResult result) {
+    switch (result) {
+        case FileResult::Ok:
+            return SaveOutcome::Written;
+        case FileResult::NotFound:
+            return SaveOutcome::NotFound;
+        case FileResult::Unencodable:
+            return SaveOutcome::Unencodable;
+        case FileResult::Failed:
+            break;
+    }
+    return SaveOutcome::Failed;
+}
+
+}  // namespace
+
+ItemStore::ItemStore(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+std::string ItemStore::ItemPath(const std::string& title) const {
+    return dataFolder_ + "/" + title + std::string(kExtension);
+}
+
+bool ItemStore::CreateDataFolder() const {
+    if (!fs::IsFolder(dataFolder_)) {
+        fs::MakeFolder(dataFolder_);
+    }
+    return fs::IsFolder(dataFolder_);
+}
+
+std::vector<std::string> ItemStore::ListTitles() const {
+    std::vector<std::string> names;
+    if (fs::ListRegularFiles(dataFolder_, names) != 0) {
+        return {};
+    }
+    std::vector<std::string> titles;
+    for (const std::string& name : names) {
+        // Linux counts letter case, and an item file is always opened as title + ".txt".
+        if (name.ends_with(kExtension)) {
+            titles.push_back(name.substr(0, name.size() - kExtension.size()));
+        }
+    }
+    return titles;
+}
+
+FileResult ItemStore::StoreItem(const Item& item) const {
+    if (HasSeparator(item.Title)) {
+        return FileResult::NotFound;
+    }
+    if (HasNul(item.Title)) {
+        return FileResult::Unencodable;
+    }
+    const std::optional<std::string> bytes = EncodeItemFile(item);
+    if (!bytes) {
+        return FileResult::Unencodable;
+    }
+    return Classify(fs::ReplaceFile(dataFolder_, ItemPath(item.Title), *bytes), dataFolder_);
+}
+
+Item ItemStore::ReadItem(const std::string& title) const {
+    if (NamesNoFile(title)) {
+        return OnlyTitle(title);
+    }
+    const fs::ReadResult read = fs::ReadFile(ItemPath(title), kMaxItemFileBytes);
+    if (read.error != 0) {
+        return OnlyTitle(title);
+    }
+    Item item = DecodeItemFile(read.bytes, title);
+    if (read.truncated) {
+        // A part of an item must never be saved back over the whole of it.
+        item.Comment += kReplacement;
+    }
+    return item;
+}
+
+std::string ItemStore::ReadStoredUrl(const std::string& title) const {
+    if (NamesNoFile(title)) {
+        return {};
+    }
+    const fs::ReadResult read = fs::ReadUntil(ItemPath(title), '\r', kMaxItemFileBytes);
+    // A line cut off at the bound is not the stored URL; opening a part of it would be wrong.
+    if (read.error != 0 || read.truncated) {
+        return {};
+    }
+    return DecodeFirstLine(read.bytes);
+}
+
+FileResult ItemStore::CreateNewItem() const {
+    return StoreItem(NewItemTemplate());
+}
+
+SaveOutcome ItemStore::SaveItem(const std::string& oldTitle, const Item& item) const {
+    if (item.Title == oldTitle) {
+        return ToSaveOutcome(StoreItem(item));
+    }
+    if (HasSeparator(item.Title)) {
+        return SaveOutcome::NotFound;
+    }
+    // Everything that can be refused is refused before the rename touches a file.
+    if (HasNul(item.Title)) {
+        return SaveOutcome::Unencodable;
+    }
+    const std::optional<std::string> bytes = EncodeItemFile(item);
+    if (!bytes) {
+        return SaveOutcome::Unencodable;
+    }
+    if (NamesNoFile(oldTitle)) {
+        return SaveOutcome::NotFound;
+    }
+    const std::string newPath = ItemPath(item.Title);
+    if (fs::IsRegularFile(newPath)) {
+        return SaveOutcome::TitleTaken;
+    }
+    FileResult result = Classify(fs::RenameNoReplace(ItemPath(oldTitle), newPath), dataFolder_);
+    if (result == FileResult::Ok) {
+        // A failure here leaves the renamed file with its former content; nothing is undone.
+        result = Classify(fs::ReplaceFile(dataFolder_, newPath, *bytes), dataFolder_);
+    }
+    return ToSaveOutcome(result);
+}
+
+FileResult ItemStore::RemoveItem(const std::string& title) const {
+    if (NamesNoFile(title)) {
+        return FileResult::NotFound;
+    }
+    const int error = fs::RemoveFile(ItemPath(title));
+    if (error == 0) {
+        return FileResult::Ok;
+    }
+    return error == ENOENT ? FileResult::NotFound : FileResult::Failed;
+}
+
+}  // namespace torvela

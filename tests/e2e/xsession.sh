@@ -1,0 +1,85 @@
+# Sourced by the end-to-end tests: a private X display with a window manager, a scratch folder,
+# and helpers to find the program's windows. Everything started here ends with the test.
+
+set -euo pipefail
+
+e2e_scratch=$(mktemp -d "${TMPDIR:-/tmp}/torvela-e2e-XXXXXX")
+e2e_pids=()
+
+e2e_cleanup() {
+    local status=$? pid
+    for pid in "${e2e_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${e2e_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    if [ -n "${E2E_KEEP:-}" ]; then
+        echo "kept $e2e_scratch" >&2
+    else
+        rm -rf "$e2e_scratch"
+    fi
+    exit "$status"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display and a window manager on it; exports DISPLAY.
+start_x() {
+    local fifo="$e2e_scratch/displayfd" display
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" \
+        >"$e2e_scratch/xvfb.log" 2>&1 &
+    e2e_pids+=($!)
+    read -r -t 30 display <"$fifo" || fail "Xvfb did not start: $(cat "$e2e_scratch/xvfb.log")"
+    export DISPLAY=":$display"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    openbox --sm-disable >"$e2e_scratch/openbox.log" 2>&1 &
+    e2e_pids+=($!)
+    # A window mapped before the window manager has taken over the screen is never managed.
+    poll 30 wmctrl -m || fail "the window manager did not start: $(cat "$e2e_scratch/openbox.log")"
+}
+
+# Runs the command until it succeeds, for at most $1 seconds; waits for a state, never for time.
+poll() {
+    local limit=$1 deadline
+    shift
+    deadline=$((SECONDS + limit))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# Prints the id of the visible window whose title is exactly $1.
+window_titled() {
+    local title=$1 id
+    for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$id")" = "$title" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# As window_titled, waiting for the window to appear.
+wait_for_window() {
+    poll 30 window_titled "$1" || fail "no window titled '$1'"
+    window_titled "$1"
+}
+
+# Copies the program into a fresh program folder and starts it there; sets program_pid.
+start_program() {
+    local binary=$1 folder=$2
+    mkdir -p "$folder"
+    cp "$binary" "$folder/torvela"
+    "$folder/torvela" >"$e2e_scratch/torvela.log" 2>&1 &
+    program_pid=$!
+    e2e_pids+=("$program_pid")
+}

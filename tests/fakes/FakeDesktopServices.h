@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "platform/DesktopServices.h"
+
+namespace torvela {
+
+// Records every call in order as one line of text, and answers message boxes as the test says.
+class FakeDesktopServices : public DesktopServices {
+public:
+    std::vector<std::string> calls;
+    std::string clipboard;
+
+    // Answers for the next message boxes, in order; msgbox::No once they run out.
+    void SetNextAnswers(std::deque<int> answers) { answers_ = std::move(answers); }
+
+    void ShellOpen(const std::string& target) override { calls.push_back("ShellOpen " + target); }
+    void ClearClipboard() override {
+        calls.push_back("ClearClipboard");
+        clipboard.clear();
+    }
+    void SetClipboardText(const std::string& text) override {
+        calls.push_back("SetClipboardText " + text);
+        clipboard = text;
+    }
+    int ShowMessageBox(const std::string& prompt, int style, const std::string& title) override;
+    void Beep() override { calls.push_back("Beep"); }
+    void EndProgram() override { calls.push_back("EndProgram"); }
+
+private:
+    std::deque<int> answers_;
+};
+
+}  // namespace torvela

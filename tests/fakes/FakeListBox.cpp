@@ -1,0 +1,46 @@
+#include "tests/fakes/FakeListBox.h"
+
+#include <algorithm>
+
+#include "ui/TitleOrder.h"
+
+namespace torvela {
+
+void FakeListBox::Clear() {
+    entries_.clear();
+    index_ = -1;
+}
+
+void FakeListBox::AddItem(const std::string& text) {
+    const auto place = std::upper_bound(entries_.begin(), entries_.end(), text,
+                                        [](const std::string& a, const std::string& b) {
+                                            return TitleLess(a, b);
+                                        });
+    const auto row = static_cast<int>(place - entries_.begin());
+    entries_.insert(place, text);
+    if (index_ >= row) {
+        ++index_;
+    }
+}
+
+std::string FakeListBox::List(int index) const {
+    if (index < 0 || index >= ListCount()) {
+        return {};
+    }
+    return entries_[static_cast<std::size_t>(index)];
+}
+
+void FakeListBox::SetListIndex(int index) {
+    if (index < -1 || index >= ListCount() || index == index_) {
+        return;
+    }
+    index_ = index;
+    if (index_ >= 0) {
+        ++clicks_;
+        if (onClick) {
+            onClick();
+        }
+    }
+}
+
+}  // namespace torvela

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/ListBox.h"
+
+namespace torvela {
+
+// Keeps entries in title order and raises its click synchronously when the selection changes,
+// as the Qt list does.
+class FakeListBox : public ListBox {
+public:
+    std::function<void()> onClick;
+
+    void Clear() override;
+    void AddItem(const std::string& text) override;
+    int ListCount() const override { return static_cast<int>(entries_.size()); }
+    std::string List(int index) const override;
+    int ListIndex() const override { return index_; }
+    void SetListIndex(int index) override;
+
+    const std::vector<std::string>& Entries() const { return entries_; }
+    int Clicks() const { return clicks_; }
+
+private:
+    std::vector<std::string> entries_;
+    int index_ = -1;
+    int clicks_ = 0;
+};
+
+}  // namespace torvela

@@ -1,0 +1,215 @@
+#include "ui/main/MainController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "store/ItemFormat.h"
+#include "store/ItemStore.h"
+#include "tests/fakes/FakeDesktopServices.h"
+#include "tests/fakes/FakeMainControls.h"
+#include "tests/support/TempFolder.h"
+
+namespace torvela {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+
+const std::string kTemplateBytes =
+    "\"URL\"\r\n\"ID\"\r\n\"ID\"\r\n\"PASSWORD\"\r\n\"PASSWORD\"\r\n"
+    "\"\x83\x52\x83\x81\x83\x93\x83\x67\"\r\n";
+
+Item MakeItem(const std::string& title, const std::string& custom2Title = "ID") {
+    return {.Title = title,
+            .URL = "https://example.com/" + title,
+            .Custom1Title = "ユーザー",
+            .Custom1Value = "user-" + title,
+            .Custom2Title = custom2Title,
+            .Custom2Value = "secret-" + title,
+            .Comment = "line 1 of " + title + "\r\nline 2"};
+}
+
+class MainControllerTest : public ::testing::Test {
+protected:
+    MainControllerTest() { window.lstMain.onClick = [this] { controller.lstMain_Click(); }; }
+
+    void Store(const Item& item) { ASSERT_EQ(store.StoreItem(item), FileResult::Ok); }
+
+    std::vector<std::string> Boxes() {
+        return {window.txtTitle.Text(),     window.txtURL.Text(),       window.txtCustom[0].Text(),
+                window.txtCustom[1].Text(), window.txtCustom[2].Text(), window.txtCustom[3].Text(),
+                window.txtText.Text()};
+    }
+
+    static std::vector<std::string> Fields(const Item& item) {
+        return {item.Title,        item.URL,          item.Custom1Title, item.Custom1Value,
+                item.Custom2Title, item.Custom2Value, item.Comment};
+    }
+
+    TempFolder folder;
+    ItemStore store{folder / "data"};
+    FakeMainControls window;
+    FakeDesktopServices desktop;
+    MainController controller{window.Controls(), store, desktop};
+};
+
+TEST_F(MainControllerTest, FirstStartCreatesTheFolderAndShowsTheTemplate) {
+    controller.Form_Load();
+
+    EXPECT_EQ(ReadBytes(folder / "data/新規データ.txt"), kTemplateBytes);
+    EXPECT_EQ(window.lstMain.Entries(), std::vector<std::string>{"新規データ"});
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"新規データ", "URL", "ID", "ID", "PASSWORD",
+                                                  "PASSWORD", "コメント"}));
+    EXPECT_EQ(window.txtCustom[3].Shown(), "********");
+    EXPECT_EQ(window.staMain.PanelText(2), "1/1");
+    EXPECT_EQ(controller.LoadCount(), 1);
+}
+
+TEST_F(MainControllerTest, StartShowsTheAlphabeticallyFirstOfSeventeenItems) {
+    ASSERT_TRUE(store.CreateDataFolder());
+    const std::vector<std::string> titles = {
+        "mango", "Banana", "cherry", "apple2", "Zebra", "kiwi",  "Lemon", "date", "Fig",
+        "grape", "Hazel",  "iris",   "Jade",   "lime",  "Nectar", "olive", "Apple"};
+    for (const std::string& title : titles) {
+        Store(MakeItem(title));
+    }
+
+    controller.Form_Load();
+
+    EXPECT_EQ(controller.LoadCount(), 17);
+    EXPECT_EQ(window.lstMain.ListCount(), 17);
+    EXPECT_EQ(window.lstMain.ListIndex(), 0);
+    EXPECT_EQ(Boxes(), Fields(MakeItem("Apple")));
+    EXPECT_EQ(window.lstMain.List(1), "apple2");
+    EXPECT_EQ(window.lstMain.List(16), "Zebra");
+    EXPECT_EQ(window.staMain.PanelText(2), "1/17");
+    EXPECT_FALSE(testing::Exists(folder / "data/新規データ.txt"));
+
+    window.lstMain.SetListIndex(2);
+    EXPECT_EQ(Boxes(), Fields(MakeItem("Banana")));
+    EXPECT_EQ(window.staMain.PanelText(2), "3/17");
+}
+
+struct MaskCase {
+    std::string custom2Title;
+    bool masked;
+};
+
+class MaskTest : public MainControllerTest, public ::testing::WithParamInterface<MaskCase> {};
+
+TEST_P(MaskTest, OnlyTheThreeExactWordsMaskTheValue) {
+    ASSERT_TRUE(store.CreateDataFolder());
+    Store(MakeItem("item", GetParam().custom2Title));
+
+    controller.Form_Load();
+
+    EXPECT_EQ(window.txtCustom[3].PasswordChar(), GetParam().masked ? "*" : "");
+    EXPECT_EQ(window.txtCustom[3].Text(), "secret-item");
+    EXPECT_TRUE(window.txtCustom[1].PasswordChar().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, MaskTest,
+                         ::testing::Values(MaskCase{"パスワード", true}, MaskCase{"PASS", true},
+                                           MaskCase{"PASSWORD", true}, MaskCase{"password", false},
+                                           MaskCase{"Pass", false}, MaskCase{"PASSWORD ", false},
+                                           MaskCase{" PASS", false}, MaskCase{"パスワード ", false},
+                                           MaskCase{"ＰＡＳＳ", false}, MaskCase{"", false},
+                                           MaskCase{"ID", false}));
+
+TEST_F(MainControllerTest, MaskFollowsTheStoredTitleAtEachSelection) {
+    ASSERT_TRUE(store.CreateDataFolder());
+    Store(MakeItem("a-password", "PASSWORD"));
+    Store(MakeItem("b-id", "ID"));
+    controller.Form_Load();
+    ASSERT_EQ(window.txtCustom[3].PasswordChar(), "*");
+
+    window.lstMain.SetListIndex(1);
+    EXPECT_EQ(window.txtCustom[3].PasswordChar(), "");
+    EXPECT_EQ(window.txtCustom[3].Shown(), "secret-b-id");
+
+    // Typing a password title changes nothing until the item is shown again.
+    window.txtCustom[2].SetText("PASS");
+    EXPECT_EQ(window.txtCustom[3].PasswordChar(), "");
+
+    window.lstMain.SetListIndex(0);
+    EXPECT_EQ(window.txtCustom[3].PasswordChar(), "*");
+}
+
+TEST_F(MainControllerTest, SelectingAnotherEntryDiscardsEdits) {
+    ASSERT_TRUE(store.CreateDataFolder());
+    Store(MakeItem("first"));
+    Store(MakeItem("second"));
+    controller.Form_Load();
+
+    window.txtTitle.SetText("edited title");
+    window.txtURL.SetText("https://edited.example/");
+    window.txtText.SetText("edited comment");
+    window.lstMain.SetListIndex(1);
+    window.lstMain.SetListIndex(0);
+
+    EXPECT_EQ(Boxes(), Fields(MakeItem("first")));
+    EXPECT_EQ(store.ReadItem("first"), MakeItem("first"));
+}
+
+TEST_F(MainControllerTest, ReloadSeesFilesChangedByOtherProgramsAndSelectsTheFirst) {
+    ASSERT_TRUE(store.CreateDataFolder());
+    Store(MakeItem("b"));
+    Store(MakeItem("c"));
+    controller.Form_Load();
+    window.lstMain.SetListIndex(1);
+
+    ASSERT_EQ(store.RemoveItem("b"), FileResult::Ok);
+    Store(MakeItem("A"));
+    controller.ReloadItemList();
+
+    EXPECT_EQ(window.lstMain.Entries(), (std::vector<std::string>{"A", "c"}));
+    EXPECT_EQ(controller.LoadCount(), 2);
+    EXPECT_EQ(Boxes(), Fields(MakeItem("A")));
+    EXPECT_EQ(window.staMain.PanelText(2), "1/2");
+}
+
+TEST_F(MainControllerTest, AnItemFileRemovedBehindTheProgramShowsEmptyFields) {
+    ASSERT_TRUE(store.CreateDataFolder());
+    Store(MakeItem("a"));
+    Store(MakeItem("b"));
+    controller.Form_Load();
+    ASSERT_EQ(store.RemoveItem("b"), FileResult::Ok);
+
+    window.lstMain.SetListIndex(1);
+
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"b", "", "", "", "", "", ""}));
+    EXPECT_EQ(window.txtCustom[3].PasswordChar(), "");
+    EXPECT_EQ(window.staMain.PanelText(2), "2/2");
+}
+
+TEST_F(MainControllerTest, MoreThan32767ItemsAreAllListedWithTheirTruePositions) {
+    ASSERT_TRUE(store.CreateDataFolder());
+    const std::string bytes = *EncodeItemFile(MakeItem("x"));
+    constexpr int kCount = 32770;
+    for (int i = 0; i < kCount; ++i) {
+        testing::WriteBytes(folder / ("data/item" + std::to_string(100000 + i) + ".txt"), bytes);
+    }
+
+    controller.Form_Load();
+
+    EXPECT_EQ(controller.LoadCount(), kCount);
+    EXPECT_EQ(window.staMain.PanelText(2), "1/32770");
+    window.lstMain.SetListIndex(kCount - 1);
+    EXPECT_EQ(window.txtTitle.Text(), "item132769");
+    EXPECT_EQ(window.staMain.PanelText(2), "32770/32770");
+}
+
+TEST_F(MainControllerTest, ClosingTheWindowEndsTheProgramWithoutSaving) {
+    controller.Form_Load();
+    window.txtURL.SetText("unsaved");
+
+    controller.Form_Unload();
+
+    EXPECT_EQ(desktop.calls, std::vector<std::string>{"EndProgram"});
+    EXPECT_EQ(ReadBytes(folder / "data/新規データ.txt"), kTemplateBytes);
+}
+
+}  // namespace
+}  // namespace torvela

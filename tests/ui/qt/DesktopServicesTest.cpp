@@ -1,0 +1,122 @@
+#include "platform/QtDesktopServices.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <string>
+
+namespace torvela {
+namespace {
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened.append(url); }
+};
+
+class ShellOpenTest : public ::testing::Test {
+protected:
+    ShellOpenTest() {
+        for (const char* scheme : {"http", "https", "file"}) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "Open");
+        }
+    }
+    ~ShellOpenTest() override {
+        for (const char* scheme : {"http", "https", "file"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+
+    UrlRecorder recorder;
+    QtDesktopServices desktop;
+};
+
+TEST_F(ShellOpenTest, DropsOneEnclosingPairOfQuotes) {
+    desktop.ShellOpen("\"https://example.com/a?b=c\"");
+    desktop.ShellOpen("https://example.com/plain");
+    ASSERT_EQ(recorder.opened.size(), 2);
+    EXPECT_EQ(recorder.opened[0], QUrl(QStringLiteral("https://example.com/a?b=c")));
+    EXPECT_EQ(recorder.opened[1], QUrl(QStringLiteral("https://example.com/plain")));
+}
+
+TEST_F(ShellOpenTest, CompletesTargetsWithoutScheme) {
+    desktop.ShellOpen("www.example.com");
+    desktop.ShellOpen("/tmp/some file.txt");
+    ASSERT_EQ(recorder.opened.size(), 2);
+    EXPECT_EQ(recorder.opened[0], QUrl(QStringLiteral("http://www.example.com")));
+    EXPECT_EQ(recorder.opened[1], QUrl::fromLocalFile(QStringLiteral("/tmp/some file.txt")));
+}
+
+TEST_F(ShellOpenTest, AnEmptyTargetOpensNothing) {
+    desktop.ShellOpen("");
+    desktop.ShellOpen("\"\"");
+    EXPECT_TRUE(recorder.opened.isEmpty());
+}
+
+TEST(ClipboardTest, SetsPlainTextAndClears) {
+    QtDesktopServices desktop;
+    desktop.SetClipboardText("コピー text");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("コピー text"));
+    desktop.ClearClipboard();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+// Answers the message box that opens next, once the event loop runs inside exec().
+void AnswerNextMessageBox(std::function<void(QMessageBox&)> answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        answer(*box);
+    });
+}
+
+TEST(MessageBoxTest, YesNoQuestionHasNoPreselected) {
+    QtDesktopServices desktop;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString defaultText;
+    AnswerNextMessageBox([&](QMessageBox& box) {
+        icon = box.icon();
+        defaultText = box.defaultButton()->text();
+        box.defaultButton()->click();
+    });
+    EXPECT_EQ(desktop.ShowMessageBox("本当に削除しますか？", 292, "確認"), msgbox::No);
+    EXPECT_EQ(icon, QMessageBox::Question);
+
+    AnswerNextMessageBox([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    EXPECT_EQ(desktop.ShowMessageBox("本当に削除しますか？", 292, "確認"), msgbox::Yes);
+}
+
+TEST(MessageBoxTest, ErrorShowsOkAloneWithTitleAndPrompt) {
+    QtDesktopServices desktop;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    AnswerNextMessageBox([&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
+        icon = box.icon();
+        buttons = static_cast<int>(box.buttons().size());
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(desktop.ShowMessageBox("一行目\r\n二行目", 16, "ファイルを開けません。"), msgbox::Ok);
+    EXPECT_EQ(title, QStringLiteral("ファイルを開けません。"));
+    EXPECT_EQ(text, QStringLiteral("一行目\r\n二行目"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, 1);
+}
+
+}  // namespace
+}  // namespace torvela
+
+#include "DesktopServicesTest.moc"

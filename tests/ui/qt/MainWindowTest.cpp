@@ -1,0 +1,104 @@
+#include "ui/main/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTest>
+
+#include "store/ItemStore.h"
+#include "tests/fakes/FakeDesktopServices.h"
+#include "tests/support/TempFolder.h"
+
+namespace torvela {
+namespace {
+
+using testing::TempFolder;
+using testing::WriteBytes;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    template <typename Widget>
+    Widget& Find(const char* name) {
+        auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return *widget;
+    }
+
+    QString Text(const char* name) { return Find<QLineEdit>(name).text(); }
+
+    QString Position() {
+        const auto panels = Find<QStatusBar>("staMain").findChildren<QLabel*>();
+        for (QLabel* panel : panels) {
+            if (panel->text().contains(u'/')) {
+                return panel->text();
+            }
+        }
+        return {};
+    }
+
+    TempFolder folder;
+    ItemStore store{folder / "data"};
+    FakeDesktopServices desktop;
+    MainWindow window{store, desktop};
+};
+
+TEST_F(MainWindowTest, ShowsItemsWrittenOnAJapaneseSystem) {
+    ASSERT_TRUE(store.CreateDataFolder());
+    // 銀行 / ログインID / パスワード / 暗証 in code page 932, a two-line comment.
+    WriteBytes(folder / "data/銀行.txt",
+               "\"https://bank.example/\"\r\n\"\x83\x8D\x83\x4F\x83\x43\x83\x93ID\"\r\n"
+               "\"taro\"\r\n\"\x83\x70\x83\x58\x83\x8F\x81\x5B\x83\x68\"\r\n\"s3cret\"\r\n"
+               "\"\x88\xC3\x8F\xD8\r\n2\x8D\x73\x96\xDA\"\r\n");
+    ASSERT_EQ(store.StoreItem({.Title = "alpha", .URL = "https://a.example/"}), FileResult::Ok);
+    ASSERT_EQ(store.StoreItem({.Title = "Beta", .Custom2Title = "ID", .Custom2Value = "visible"}),
+              FileResult::Ok);
+
+    window.Load();
+
+    auto& list = Find<QListWidget>("lstMain");
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.item(0)->text(), QStringLiteral("alpha"));
+    EXPECT_EQ(list.item(1)->text(), QStringLiteral("Beta"));
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("銀行"));
+    EXPECT_EQ(list.currentRow(), 0);
+    EXPECT_EQ(Text("txtTitle"), QStringLiteral("alpha"));
+    EXPECT_EQ(Text("txtURL"), QStringLiteral("https://a.example/"));
+    EXPECT_EQ(Position(), QStringLiteral("1/3"));
+
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_End);
+    EXPECT_EQ(Text("txtTitle"), QStringLiteral("銀行"));
+    EXPECT_EQ(Text("txtCustom0"), QStringLiteral("ログインID"));
+    EXPECT_EQ(Text("txtCustom1"), QStringLiteral("taro"));
+    EXPECT_EQ(Text("txtCustom2"), QStringLiteral("パスワード"));
+    EXPECT_EQ(Text("txtCustom3"), QStringLiteral("s3cret"));
+    EXPECT_EQ(Find<QLineEdit>("txtCustom3").displayText(), QStringLiteral("******"));
+    EXPECT_EQ(Find<QPlainTextEdit>("txtText").toPlainText(), QStringLiteral("暗証\n2行目"));
+    EXPECT_EQ(Position(), QStringLiteral("3/3"));
+
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(Text("txtTitle"), QStringLiteral("Beta"));
+    EXPECT_EQ(Find<QLineEdit>("txtCustom3").displayText(), QStringLiteral("visible"));
+    EXPECT_EQ(Position(), QStringLiteral("2/3"));
+}
+
+TEST_F(MainWindowTest, FirstStartShowsTheTemplateInAFixedWindow) {
+    window.Load();
+
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Torvela 1.0"));
+    EXPECT_EQ(window.size(), QSize(465, 370));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Text("txtTitle"), QStringLiteral("新規データ"));
+    EXPECT_EQ(Text("txtURL"), QStringLiteral("URL"));
+    EXPECT_EQ(Find<QLineEdit>("txtCustom3").displayText(), QStringLiteral("********"));
+    EXPECT_EQ(Find<QPlainTextEdit>("txtText").toPlainText(), QStringLiteral("コメント"));
+    EXPECT_EQ(Position(), QStringLiteral("1/1"));
+}
+
+}  // namespace
+}  // namespace torvela

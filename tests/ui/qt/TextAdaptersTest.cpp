@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <string>
+
+#include "ui/QtLineEditBox.h"
+#include "ui/QtPlainTextBox.h"
+
+namespace torvela {
+namespace {
+
+TEST(QtLineEditBoxTest, KeepsLongTextAndMasksWithAsterisks) {
+    QLineEdit edit;
+    QtLineEditBox box(edit);
+    const std::string longText(40000, 'x');
+    box.SetText(longText);
+    EXPECT_EQ(box.Text(), longText);
+
+    box.SetText("秘密pass");
+    box.SetPasswordChar("*");
+    EXPECT_EQ(edit.displayText(), QStringLiteral("******"));
+    EXPECT_EQ(box.Text(), "秘密pass");
+    box.SetPasswordChar("");
+    EXPECT_EQ(edit.displayText(), QStringLiteral("秘密pass"));
+}
+
+TEST(QtPlainTextBoxTest, GivesBackCrLfLineBreaksAndKeepsNonBreakingSpaces) {
+    QPlainTextEdit edit;
+    QtPlainTextBox box(edit);
+    const std::string comment = "first\r\n\r\nthird\xc2\xa0with nbsp\r\n";
+    box.SetText(comment);
+    EXPECT_EQ(edit.blockCount(), 4);
+    EXPECT_EQ(box.Text(), comment);
+
+    box.SetText("");
+    EXPECT_EQ(box.Text(), "");
+}
+
+}  // namespace
+}  // namespace torvela

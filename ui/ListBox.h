@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace torvela {
+
+// A sorted single-selection list, as the window logic sees it. Indices and counts are int: the
+// list holds as many entries as the data folder has item files.
+class ListBox {
+public:
+    virtual ~ListBox() = default;
+
+    // Removes every entry; afterwards no entry is selected.
+    virtual void Clear() = 0;
+
+    // Adds an entry at its place in title order (TitleLess).
+    virtual void AddItem(const std::string& text) = 0;
+
+    virtual int ListCount() const = 0;
+    virtual std::string List(int index) const = 0;
+
+    // The selected index, -1 when none.
+    virtual int ListIndex() const = 0;
+
+    // Selecting another entry raises the list's click before this returns, so the selection
+    // display has run; selecting the entry already selected raises nothing.
+    virtual void SetListIndex(int index) = 0;
+};
+
+}  // namespace torvela

@@ -1,0 +1,37 @@
+#include "ui/QtLineEditBox.h"
+
+#include <QLineEdit>
+#include <limits>
+
+namespace torvela {
+
+QtLineEditBox::QtLineEditBox(QLineEdit& widget) : widget_(widget) {
+    // QLineEdit cuts text at 32767 characters by default; a stored field has no such limit.
+    widget_.setMaxLength(std::numeric_limits<int>::max());
+}
+
+std::string QtLineEditBox::Text() const { return widget_.text().toStdString(); }
+
+void QtLineEditBox::SetText(const std::string& text) {
+    widget_.setText(QString::fromStdString(text));
+}
+
+std::string QtLineEditBox::PasswordChar() const { return mask_; }
+
+void QtLineEditBox::SetPasswordChar(const std::string& mask) {
+    if (mask == mask_) {
+        return;
+    }
+    mask_ = mask;
+    if (mask_.empty()) {
+        widget_.setEchoMode(QLineEdit::Normal);
+        widget_.setStyleSheet({});
+        return;
+    }
+    const char32_t code = QString::fromStdString(mask_).toUcs4().value(0);
+    widget_.setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                              .arg(static_cast<unsigned>(code)));
+    widget_.setEchoMode(QLineEdit::Password);
+}
+
+}  // namespace torvela

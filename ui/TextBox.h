@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace torvela {
+
+// A text box as the window logic sees it. Line breaks in the text are CR LF.
+class TextBox {
+public:
+    virtual ~TextBox() = default;
+
+    virtual std::string Text() const = 0;
+    virtual void SetText(const std::string& text) = 0;
+
+    // Empty for none; otherwise the one character shown in place of each character of the text.
+    // The text itself does not change.
+    virtual std::string PasswordChar() const = 0;
+    virtual void SetPasswordChar(const std::string& mask) = 0;
+};
+
+}  // namespace torvela
