@@ -15,7 +15,7 @@ inline constexpr int No = 7;
 
 // The desktop operations the window logic calls. They keep no state.
 class DesktopServices {
-public:
+  public:
     virtual ~DesktopServices() = default;
 
     // Opens the target with the desktop's default handler, without one enclosing pair of double

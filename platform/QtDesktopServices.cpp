@@ -58,7 +58,9 @@ void QtDesktopServices::ShellOpen(const std::string& target) {
     }
 }
 
-void QtDesktopServices::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
+void QtDesktopServices::ClearClipboard() {
+    QGuiApplication::clipboard()->clear();
+}
 
 void QtDesktopServices::SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
@@ -86,8 +88,12 @@ int QtDesktopServices::ShowMessageBox(const std::string& prompt, int style,
     }
 }
 
-void QtDesktopServices::Beep() { QApplication::beep(); }
+void QtDesktopServices::Beep() {
+    QApplication::beep();
+}
 
-void QtDesktopServices::EndProgram() { QCoreApplication::quit(); }
+void QtDesktopServices::EndProgram() {
+    QCoreApplication::quit();
+}
 
 }  // namespace torvela

@@ -9,7 +9,7 @@ namespace torvela {
 // The desktop services on Qt: the default URL handler without any shell, QClipboard,
 // QMessageBox, the system beep and the end of the event loop.
 class QtDesktopServices : public DesktopServices {
-public:
+  public:
     // Message boxes are modal to the owner, which may be set later.
     explicit QtDesktopServices(QWidget* owner = nullptr) : owner_(owner) {}
 
@@ -22,7 +22,7 @@ public:
     void Beep() override;
     void EndProgram() override;
 
-private:
+  private:
     QWidget* owner_;
 };
 

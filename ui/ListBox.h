@@ -7,7 +7,7 @@ namespace torvela {
 // A sorted single-selection list, as the window logic sees it. Indices and counts are int: the
 // list holds as many entries as the data folder has item files.
 class ListBox {
-public:
+  public:
     virtual ~ListBox() = default;
 
     // Removes every entry; afterwards no entry is selected.

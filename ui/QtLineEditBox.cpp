@@ -10,13 +10,17 @@ QtLineEditBox::QtLineEditBox(QLineEdit& widget) : widget_(widget) {
     widget_.setMaxLength(std::numeric_limits<int>::max());
 }
 
-std::string QtLineEditBox::Text() const { return widget_.text().toStdString(); }
+std::string QtLineEditBox::Text() const {
+    return widget_.text().toStdString();
+}
 
 void QtLineEditBox::SetText(const std::string& text) {
     widget_.setText(QString::fromStdString(text));
 }
 
-std::string QtLineEditBox::PasswordChar() const { return mask_; }
+std::string QtLineEditBox::PasswordChar() const {
+    return mask_;
+}
 
 void QtLineEditBox::SetPasswordChar(const std::string& mask) {
     if (mask == mask_) {

@@ -9,7 +9,7 @@ namespace torvela {
 // A single-line text box on a QLineEdit. The password character is drawn by the style sheet,
 // since Fusion's own is "●".
 class QtLineEditBox : public TextBox {
-public:
+  public:
     explicit QtLineEditBox(QLineEdit& widget);
 
     std::string Text() const override;
@@ -17,7 +17,7 @@ public:
     std::string PasswordChar() const override;
     void SetPasswordChar(const std::string& mask) override;
 
-private:
+  private:
     QLineEdit& widget_;
     std::string mask_;
 };

@@ -9,7 +9,7 @@ namespace torvela {
 namespace {
 
 class TitleItem : public QListWidgetItem {
-public:
+  public:
     explicit TitleItem(const std::string& title)
         : QListWidgetItem(QString::fromStdString(title)), title_(title) {}
 
@@ -19,7 +19,7 @@ public:
         return TitleLess(title_, static_cast<const TitleItem&>(other).title_);
     }
 
-private:
+  private:
     std::string title_;
 };
 
@@ -31,7 +31,9 @@ const TitleItem& At(const QListWidget& widget, int row) {
 
 QtListBox::QtListBox(QListWidget& widget) : widget_(widget) {}
 
-void QtListBox::Clear() { widget_.clear(); }
+void QtListBox::Clear() {
+    widget_.clear();
+}
 
 void QtListBox::AddItem(const std::string& text) {
     // After the last entry not greater than the new one, as a sorted list box places it.
@@ -48,7 +50,9 @@ void QtListBox::AddItem(const std::string& text) {
     widget_.insertItem(low, new TitleItem(text));
 }
 
-int QtListBox::ListCount() const { return widget_.count(); }
+int QtListBox::ListCount() const {
+    return widget_.count();
+}
 
 std::string QtListBox::List(int index) const {
     if (index < 0 || index >= widget_.count()) {
@@ -57,8 +61,12 @@ std::string QtListBox::List(int index) const {
     return At(widget_, index).Title();
 }
 
-int QtListBox::ListIndex() const { return widget_.currentRow(); }
+int QtListBox::ListIndex() const {
+    return widget_.currentRow();
+}
 
-void QtListBox::SetListIndex(int index) { widget_.setCurrentRow(index); }
+void QtListBox::SetListIndex(int index) {
+    widget_.setCurrentRow(index);
+}
 
 }  // namespace torvela

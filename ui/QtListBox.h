@@ -9,7 +9,7 @@ namespace torvela {
 // The item list on a QListWidget. Entries keep their titles byte for byte, so a file name that
 // is not valid UTF-8 still names its own file.
 class QtListBox : public ListBox {
-public:
+  public:
     explicit QtListBox(QListWidget& widget);
 
     void Clear() override;
@@ -19,7 +19,7 @@ public:
     int ListIndex() const override;
     void SetListIndex(int index) override;
 
-private:
+  private:
     QListWidget& widget_;
 };
 

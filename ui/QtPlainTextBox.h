@@ -8,7 +8,7 @@ namespace torvela {
 
 // A multi-line text box on a QPlainTextEdit, which keeps "\n" where the logic keeps CR LF.
 class QtPlainTextBox : public TextBox {
-public:
+  public:
     explicit QtPlainTextBox(QPlainTextEdit& widget);
 
     std::string Text() const override;
@@ -16,7 +16,7 @@ public:
     std::string PasswordChar() const override { return {}; }
     void SetPasswordChar(const std::string&) override {}
 
-private:
+  private:
     QPlainTextEdit& widget_;
 };
 

@@ -11,14 +11,14 @@ namespace torvela {
 
 // staMain: a status bar of two sunken text panels, the hint panel and the position panel.
 class QtStatusBar : public StatusBar {
-public:
+  public:
     // Creates the two panels in the bar, widths in logical pixels.
     QtStatusBar(QStatusBar& bar, int hintWidth, int positionWidth);
 
     std::string PanelText(int panel) const override;
     void SetPanelText(int panel, const std::string& text) override;
 
-private:
+  private:
     std::array<QLabel*, 2> panels_;
 };
 

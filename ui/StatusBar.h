@@ -6,7 +6,7 @@ namespace torvela {
 
 // A status bar of text panels, numbered from 1 as the window logic names them.
 class StatusBar {
-public:
+  public:
     virtual ~StatusBar() = default;
 
     virtual std::string PanelText(int panel) const = 0;

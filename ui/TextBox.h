@@ -6,7 +6,7 @@ namespace torvela {
 
 // A text box as the window logic sees it. Line breaks in the text are CR LF.
 class TextBox {
-public:
+  public:
     virtual ~TextBox() = default;
 
     virtual std::string Text() const = 0;

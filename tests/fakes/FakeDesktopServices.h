@@ -1,8 +1,8 @@
 #pragma once
 
 #include <deque>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/DesktopServices.h"
@@ -11,7 +11,7 @@ namespace torvela {
 
 // Records every call in order as one line of text, and answers message boxes as the test says.
 class FakeDesktopServices : public DesktopServices {
-public:
+  public:
     std::vector<std::string> calls;
     std::string clipboard;
 
@@ -31,7 +31,7 @@ public:
     void Beep() override { calls.push_back("Beep"); }
     void EndProgram() override { calls.push_back("EndProgram"); }
 
-private:
+  private:
     std::deque<int> answers_;
 };
 

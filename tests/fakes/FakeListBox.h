@@ -11,7 +11,7 @@ namespace torvela {
 // Keeps entries in title order and raises its click synchronously when the selection changes,
 // as the Qt list does.
 class FakeListBox : public ListBox {
-public:
+  public:
     std::function<void()> onClick;
 
     void Clear() override;
@@ -24,7 +24,7 @@ public:
     const std::vector<std::string>& Entries() const { return entries_; }
     int Clicks() const { return clicks_; }
 
-private:
+  private:
     std::vector<std::string> entries_;
     int index_ = -1;
     int clicks_ = 0;

@@ -19,12 +19,9 @@ struct FakeMainControls {
     FakeStatusBar staMain;
 
     MainControls Controls() {
-        return {lstMain,
-                txtTitle,
-                txtURL,
-                {&txtCustom[0], &txtCustom[1], &txtCustom[2], &txtCustom[3]},
-                txtText,
-                staMain};
+        return {lstMain, txtTitle,
+                txtURL,  {&txtCustom[0], &txtCustom[1], &txtCustom[2], &txtCustom[3]},
+                txtText, staMain};
     }
 };
 

@@ -7,7 +7,7 @@
 namespace torvela {
 
 class FakeTextBox : public TextBox {
-public:
+  public:
     std::string Text() const override { return text_; }
     void SetText(const std::string& text) override { text_ = text; }
     std::string PasswordChar() const override { return mask_; }
@@ -16,7 +16,7 @@ public:
     // What the box shows: one mask character per character of the text when masked.
     std::string Shown() const;
 
-private:
+  private:
     std::string text_;
     std::string mask_;
 };

@@ -13,8 +13,8 @@ TEST(TitleOrderTest, IgnoresLetterCaseAndBreaksTiesByExactText) {
     std::vector<std::string> titles = {"b", "B", "a", "A", "ab", "Ab", "", "Ｂ", "ａ", "Ａ", "c"};
     std::sort(titles.begin(), titles.end(),
               [](const std::string& x, const std::string& y) { return TitleLess(x, y); });
-    EXPECT_EQ(titles, (std::vector<std::string>{"", "A", "a", "Ab", "ab", "B", "b", "c", "Ａ",
-                                                "ａ", "Ｂ"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"", "A", "a", "Ab", "ab", "B", "b", "c", "Ａ", "ａ",
+                                                "Ｂ"}));
 }
 
 TEST(TitleOrderTest, IsAStrictOrderEvenOnMalformedText) {

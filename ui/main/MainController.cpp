@@ -39,7 +39,9 @@ void MainController::Form_Load() {
     }
 }
 
-void MainController::Form_Unload() { desktop_.EndProgram(); }
+void MainController::Form_Unload() {
+    desktop_.EndProgram();
+}
 
 void MainController::ReloadItemList() {
     loadCount_ = 0;
@@ -80,8 +82,9 @@ void MainController::lstMain_Click() {
 
 void MainController::ShowPosition() {
     const int index = controls_.lstMain.ListIndex();
-    controls_.staMain.SetPanelText(kPositionPanel, std::to_string(index + 1) + "/" +
-                                                       std::to_string(controls_.lstMain.ListCount()));
+    controls_.staMain.SetPanelText(
+        kPositionPanel,
+        std::to_string(index + 1) + "/" + std::to_string(controls_.lstMain.ListCount()));
 }
 
 }  // namespace torvela

@@ -9,7 +9,7 @@ namespace torvela {
 // Start-up, the refilling of the item list, the display of the selected item and the end of the
 // program. The edit boxes hold the only working copy of the selected item.
 class MainController {
-public:
+  public:
     MainController(const MainControls& controls, const ItemStore& store, DesktopServices& desktop);
 
     void Form_Load();
@@ -23,7 +23,7 @@ public:
 
     int LoadCount() const { return loadCount_; }
 
-private:
+  private:
     void ShowPosition();
 
     MainControls controls_;

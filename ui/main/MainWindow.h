@@ -22,17 +22,17 @@ namespace torvela {
 class MainWindow : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     MainWindow(const ItemStore& store, DesktopServices& desktop, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The Load event: runs once, before the window is first shown.
     void Load();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     QListWidget* lstMain_;
     QLineEdit* txtTitle_;
     QLineEdit* txtURL_;

@@ -32,8 +32,10 @@ Item MakeItem(const std::string& title, const std::string& custom2Title = "ID") 
 }
 
 class MainControllerTest : public ::testing::Test {
-protected:
-    MainControllerTest() { window.lstMain.onClick = [this] { controller.lstMain_Click(); }; }
+  protected:
+    MainControllerTest() {
+        window.lstMain.onClick = [this] { controller.lstMain_Click(); };
+    }
 
     void Store(const Item& item) { ASSERT_EQ(store.StoreItem(item), FileResult::Ok); }
 
@@ -61,7 +63,7 @@ TEST_F(MainControllerTest, FirstStartCreatesTheFolderAndShowsTheTemplate) {
     EXPECT_EQ(ReadBytes(folder / "data/新規データ.txt"), kTemplateBytes);
     EXPECT_EQ(window.lstMain.Entries(), std::vector<std::string>{"新規データ"});
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"新規データ", "URL", "ID", "ID", "PASSWORD",
-                                                  "PASSWORD", "コメント"}));
+                                                 "PASSWORD", "コメント"}));
     EXPECT_EQ(window.txtCustom[3].Shown(), "********");
     EXPECT_EQ(window.staMain.PanelText(2), "1/1");
     EXPECT_EQ(controller.LoadCount(), 1);
@@ -69,9 +71,9 @@ TEST_F(MainControllerTest, FirstStartCreatesTheFolderAndShowsTheTemplate) {
 
 TEST_F(MainControllerTest, StartShowsTheAlphabeticallyFirstOfSeventeenItems) {
     ASSERT_TRUE(store.CreateDataFolder());
-    const std::vector<std::string> titles = {
-        "mango", "Banana", "cherry", "apple2", "Zebra", "kiwi",  "Lemon", "date", "Fig",
-        "grape", "Hazel",  "iris",   "Jade",   "lime",  "Nectar", "olive", "Apple"};
+    const std::vector<std::string> titles = {"mango", "Banana", "cherry", "apple2", "Zebra", "kiwi",
+                                             "Lemon", "date",   "Fig",    "grape",  "Hazel", "iris",
+                                             "Jade",  "lime",   "Nectar", "olive",  "Apple"};
     for (const std::string& title : titles) {
         Store(MakeItem(title));
     }

@@ -17,15 +17,15 @@ namespace {
 class UrlRecorder : public QObject {
     Q_OBJECT
 
-public:
+  public:
     QList<QUrl> opened;
 
-public slots:
+  public slots:
     void Open(const QUrl& url) { opened.append(url); }
 };
 
 class ShellOpenTest : public ::testing::Test {
-protected:
+  protected:
     ShellOpenTest() {
         for (const char* scheme : {"http", "https", "file"}) {
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "Open");

@@ -20,7 +20,7 @@ using testing::TempFolder;
 using testing::WriteBytes;
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     template <typename Widget>
     Widget& Find(const char* name) {
         auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
