@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
+#include "ui/Fonts.h"
 #include "ui/Twips.h"
 
 namespace torvela {
@@ -95,10 +96,7 @@ MainWindow::MainWindow(const ItemStore& store, DesktopServices& desktop, QWidget
     setWindowTitle(QStringLiteral("Torvela 1.0"));
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
 
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
-    font.setPointSizeF(9);
-    setFont(font);
+    setFont(GothicFont(9));
 
     // clear() reports row -1: only a real selection is displayed.
     connect(lstMain_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -111,6 +109,8 @@ MainWindow::MainWindow(const ItemStore& store, DesktopServices& desktop, QWidget
 MainWindow::~MainWindow() = default;
 
 void MainWindow::Load() {
+    // Reading the comment window's icon creates that window, hidden.
+    commentWindow_.Icon();
     controller_.Form_Load();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/QtListBox.h"
 #include "ui/QtPlainTextBox.h"
 #include "ui/QtStatusBar.h"
+#include "ui/comment/QtCommentWindow.h"
 #include "ui/main/MainController.h"
 
 class QLineEdit;
@@ -29,6 +30,8 @@ class MainWindow : public QWidget {
     // The Load event: runs once, before the window is first shown.
     void Load();
 
+    QtCommentWindow& CommentWindowHost() { return commentWindow_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -46,6 +49,7 @@ class MainWindow : public QWidget {
     std::array<QtLineEditBox, 4> custom_;
     QtPlainTextBox text_;
     QtStatusBar status_;
+    QtCommentWindow commentWindow_;
     MainController controller_;
 };
 

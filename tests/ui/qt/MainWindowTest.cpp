@@ -98,6 +98,8 @@ TEST_F(MainWindowTest, FirstStartShowsTheTemplateInAFixedWindow) {
     EXPECT_EQ(Find<QLineEdit>("txtCustom3").displayText(), QStringLiteral("********"));
     EXPECT_EQ(Find<QPlainTextEdit>("txtText").toPlainText(), QStringLiteral("コメント"));
     EXPECT_EQ(Position(), QStringLiteral("1/1"));
+    ASSERT_NE(window.CommentWindowHost().Form(), nullptr);
+    EXPECT_FALSE(window.CommentWindowHost().Form()->isVisible());
 }
 
 }  // namespace

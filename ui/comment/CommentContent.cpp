@@ -1,0 +1,23 @@
+#include "ui/comment/CommentContent.h"
+
+#include "ui/comment/ProgramInfo.h"
+
+namespace torvela {
+
+std::string CommentCaption(const std::string& title) {
+    return title + std::string(kCommentCaptionSuffix);
+}
+
+std::string VersionText() {
+    using namespace program_info;
+    std::string text;
+    text.append(kName).append(" Ver").append(kVersion).append("\r\n");
+    text.append("URL:").append(kHomePage).append("\r\n");
+    text.append(kNotice).append("\r\n");
+    text.append("\r\n");
+    text.append("メニューアイコン提供:").append(kIconAuthor).append("\r\n");
+    text.append(kIconAuthorPage);
+    return text;
+}
+
+}  // namespace torvela

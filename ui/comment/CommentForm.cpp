@@ -1,0 +1,62 @@
+#include "ui/comment/CommentForm.h"
+
+#include <QIcon>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
+#include "ui/comment/CommentContent.h"
+#include "ui/comment/CommentLayout.h"
+
+namespace torvela {
+namespace {
+
+constexpr int kClientWidth = 4695;
+constexpr int kClientHeight = 3135;
+
+QPlainTextEdit* MakeTextBox(QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QStringLiteral("txtMain"));
+    box->setGeometry(TwipsRect(kCommentBoxMargin, kCommentBoxMargin,
+                               kClientWidth - 2 * kCommentBoxMargin,
+                               kClientHeight - 2 * kCommentBoxMargin));
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setReadOnly(true);
+    // Read-only still lets the user select by keyboard and copy.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return box;
+}
+
+}  // namespace
+
+CommentForm::CommentForm()
+    : QWidget(nullptr, Qt::Window), txtMain_(MakeTextBox(this)), text_(*txtMain_) {
+    setObjectName(QStringLiteral("frmComment"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(kCommentCaptionSuffix.data(),
+                                     static_cast<qsizetype>(kCommentCaptionSuffix.size())));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/notebook.xpm")));
+    setFont(GothicFont(9));
+    resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    txtMain_->setFocus();
+}
+
+void CommentForm::SetContent(const QString& caption, const std::string& text) {
+    setWindowTitle(caption);
+    text_.SetText(text);
+}
+
+void CommentForm::resizeEvent(QResizeEvent* event) {
+    // The current size, not the event's: a window system may deliver a stale one late.
+    const QSize client = size();
+    const CommentBoxSize fitted =
+        FitCommentBox(client.width() * kTwipsPerPixel, client.height() * kTwipsPerPixel,
+                      {txtMain_->width() * kTwipsPerPixel, txtMain_->height() * kTwipsPerPixel});
+    txtMain_->resize(TwipsToPixels(fitted.width), TwipsToPixels(fitted.height));
+    QWidget::resizeEvent(event);
+}
+
+}  // namespace torvela

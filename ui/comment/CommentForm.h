@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/QtPlainTextBox.h"
+
+class QPlainTextEdit;
+
+namespace torvela {
+
+// frmComment: a resizable window holding one read-only text box, txtMain, kept fitted to it.
+class CommentForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    CommentForm();
+
+    void SetContent(const QString& caption, const std::string& text);
+
+    QPlainTextEdit& TextBox() const { return *txtMain_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QPlainTextEdit* txtMain_;
+    QtPlainTextBox text_;
+};
+
+}  // namespace torvela
