@@ -5,6 +5,7 @@
 
 #include "platform/QtDesktopServices.h"
 #include "store/ItemStore.h"
+#include "store/ShortcutWriter.h"
 #include "ui/main/MainWindow.h"
 
 int main(int argc, char* argv[]) {
@@ -18,10 +19,12 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&translator);
     }
 
-    const QString dataFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/data");
-    const torvela::ItemStore store(QFile::encodeName(dataFolder).toStdString());
+    const std::string programFolder =
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    const torvela::ItemStore store(programFolder + "/data");
+    const torvela::ShortcutWriter shortcuts(programFolder);
     torvela::QtDesktopServices desktop;
-    torvela::MainWindow window(store, desktop);
+    torvela::MainWindow window(store, shortcuts, desktop);
     desktop.SetOwner(&window);
 
     window.Load();

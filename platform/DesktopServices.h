@@ -25,6 +25,9 @@ class DesktopServices {
     virtual void ClearClipboard() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
 
+    // As SetClipboardText, marked as a secret that clipboard managers keep out of their history.
+    virtual void SetClipboardSecret(const std::string& text) = 0;
+
     // Modal; returns the button pressed (msgbox::Yes, msgbox::No, msgbox::Ok).
     virtual int ShowMessageBox(const std::string& prompt, int style, const std::string& title) = 0;
 

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QUrl>
 #include <string_view>
 
@@ -64,6 +65,13 @@ void QtDesktopServices::ClearClipboard() {
 
 void QtDesktopServices::SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void QtDesktopServices::SetClipboardSecret(const std::string& text) {
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(text));
+    data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 int QtDesktopServices::ShowMessageBox(const std::string& prompt, int style,

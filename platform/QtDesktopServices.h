@@ -18,6 +18,7 @@ class QtDesktopServices : public DesktopServices {
     void ShellOpen(const std::string& target) override;
     void ClearClipboard() override;
     void SetClipboardText(const std::string& text) override;
+    void SetClipboardSecret(const std::string& text) override;
     int ShowMessageBox(const std::string& prompt, int style, const std::string& title) override;
     void Beep() override;
     void EndProgram() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace torvela {
 
 // Result of a store operation on one file.
@@ -9,5 +11,9 @@ enum class FileResult {
     Failed,       // any other failure
     Unencodable,  // the text cannot be kept in the file's format; nothing was touched
 };
+
+// The result of a file-system call that gave this errno (0 for success) on a file in the
+// folder. Without the folder nothing in it can be "not found": that is another failure.
+FileResult ClassifyError(int error, const std::string& folder);
 
 }  // namespace torvela

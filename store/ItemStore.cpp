@@ -33,17 +33,6 @@ Item OnlyTitle(const std::string& title) {
     return item;
 }
 
-// Without the folder nothing of the item can be "not found"; that is another failure.
-FileResult Classify(int error, const std::string& folder) {
-    if (error == 0) {
-        return FileResult::Ok;
-    }
-    if (error == ENOENT && fs::IsFolder(folder)) {
-        return FileResult::NotFound;
-    }
-    return FileResult::Failed;
-}
-
 SaveOutcome ToSaveOutcome(FileResult result) {
     switch (result) {
         case FileResult::Ok:
@@ -99,7 +88,7 @@ FileResult ItemStore::StoreItem(const Item& item) const {
     if (!bytes) {
         return FileResult::Unencodable;
     }
-    return Classify(fs::ReplaceFile(dataFolder_, ItemPath(item.Title), *bytes), dataFolder_);
+    return ClassifyError(fs::ReplaceFile(dataFolder_, ItemPath(item.Title), *bytes), dataFolder_);
 }
 
 Item ItemStore::ReadItem(const std::string& title) const {
@@ -156,12 +145,20 @@ SaveOutcome ItemStore::SaveItem(const std::string& oldTitle, const Item& item) c
     if (fs::IsRegularFile(newPath)) {
         return SaveOutcome::TitleTaken;
     }
-    FileResult result = Classify(fs::RenameNoReplace(ItemPath(oldTitle), newPath), dataFolder_);
-    if (result == FileResult::Ok) {
-        // A failure here leaves the renamed file with its former content; nothing is undone.
-        result = Classify(fs::ReplaceFile(dataFolder_, newPath, *bytes), dataFolder_);
+    const FileResult renamed =
+        ClassifyError(fs::RenameNoReplace(ItemPath(oldTitle), newPath), dataFolder_);
+    if (renamed != FileResult::Ok) {
+        return ToSaveOutcome(renamed);
     }
-    return ToSaveOutcome(result);
+    // A failure here leaves the renamed file with its former content; nothing is undone.
+    if (fs::ReplaceFile(dataFolder_, newPath, *bytes) != 0) {
+        return SaveOutcome::RenamedNotWritten;
+    }
+    return SaveOutcome::Written;
+}
+
+bool ItemStore::HasItem(const std::string& title) const {
+    return !NamesNoFile(title) && fs::IsRegularFile(ItemPath(title));
 }
 
 FileResult ItemStore::RemoveItem(const std::string& title) const {

@@ -34,12 +34,16 @@ class ItemStore {
     // too large to be an item is read only in part, marked so it cannot be saved back unnoticed.
     Item ReadItem(const std::string& title) const;
 
-    // The first line of the item file exactly as stored, quotes on; empty when there is none.
+    // The first line of the item file exactly as stored, quotes on; empty when there is none
+    // or when it does not end within kMaxItemFileBytes.
     std::string ReadStoredUrl(const std::string& title) const;
 
     FileResult CreateNewItem() const;
 
     SaveOutcome SaveItem(const std::string& oldTitle, const Item& item) const;
+
+    // Whether an item file of exactly that title exists.
+    bool HasItem(const std::string& title) const;
 
     // Removes exactly the one file of that title; the title is never a pattern.
     FileResult RemoveItem(const std::string& title) const;

@@ -27,6 +27,10 @@ class FakeDesktopServices : public DesktopServices {
         calls.push_back("SetClipboardText " + text);
         clipboard = text;
     }
+    void SetClipboardSecret(const std::string& text) override {
+        calls.push_back("SetClipboardSecret " + text);
+        clipboard = text;
+    }
     int ShowMessageBox(const std::string& prompt, int style, const std::string& title) override;
     void Beep() override { calls.push_back("Beep"); }
     void EndProgram() override { calls.push_back("EndProgram"); }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-namespace torvela::testing {
+namespace torvela::test {
 
 // A fresh folder under $TMPDIR (or /tmp), removed with everything in it at the end.
 class TempFolder {
@@ -14,15 +16,18 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& Path() const { return path_; }
-    std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
+    std::string Path(std::string_view name) const;
 
   private:
     std::string path_;
 };
 
-// Raw bytes on disk, for fixtures and for checking what was written.
-void WriteBytes(const std::string& path, std::string_view bytes);
-std::string ReadBytes(const std::string& path);
-bool Exists(const std::string& path);
+// Raw bytes, no conversion. Writing creates or empties the file; reading gives nullopt for a
+// file that cannot be opened.
+bool WriteBytes(const std::string& path, std::string_view bytes);
+std::optional<std::string> ReadBytes(const std::string& path);
 
-}  // namespace torvela::testing
+// Every entry of the folder but "." and "..", folders and hidden names included, sorted.
+std::vector<std::string> ListNames(const std::string& folder);
+
+}  // namespace torvela::test

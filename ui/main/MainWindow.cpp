@@ -3,11 +3,15 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <utility>
 
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+#include "ui/main/MainLayout.h"
 
 namespace torvela {
 namespace {
@@ -58,6 +62,22 @@ QListWidget* MakeItemList(QWidget* parent) {
     return list;
 }
 
+QRect ButtonRect(std::size_t index) {
+    const main_layout::ButtonSpec& button = main_layout::kButtons[index];
+    return TwipsRect(button.left, button.top, main_layout::kButtonSize, main_layout::kButtonSize);
+}
+
+QIcon Picture(const char* name) {
+    return QIcon(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(name)));
+}
+
+// The pictures the buttons have in the layout; the others get theirs at start-up.
+std::array<QIcon, 11> LayoutPictures() {
+    return {
+        QIcon(), Picture("copy"),  Picture("new"), Picture("delete"),   Picture("save"),   QIcon(),
+        QIcon(), Picture("clear"), QIcon(),        Picture("shortcut"), Picture("version")};
+}
+
 QStatusBar* MakeStatusBar(QWidget* parent) {
     auto* bar = Place(new QStatusBar(parent), kStatusBar, "staMain");
     return bar;
@@ -65,7 +85,8 @@ QStatusBar* MakeStatusBar(QWidget* parent) {
 
 }  // namespace
 
-MainWindow::MainWindow(const ItemStore& store, DesktopServices& desktop, QWidget* parent)
+MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
+                       DesktopServices& desktop, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -91,12 +112,21 @@ MainWindow::MainWindow(const ItemStore& store, DesktopServices& desktop, QWidget
                                {&custom_[0], &custom_[1], &custom_[2], &custom_[3]},
                                text_,
                                status_},
-                  store, desktop) {
+                  store, desktop),
+      commands_(MainControls{list_,
+                             title_,
+                             url_,
+                             {&custom_[0], &custom_[1], &custom_[2], &custom_[3]},
+                             text_,
+                             status_},
+                store, shortcuts, commentWindow_, desktop, controller_),
+      buttonPictures_(LayoutPictures()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Torvela 1.0"));
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
 
     setFont(GothicFont(9));
+    setWindowIcon(Picture("globe"));
 
     // clear() reports row -1: only a real selection is displayed.
     connect(lstMain_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -104,14 +134,53 @@ MainWindow::MainWindow(const ItemStore& store, DesktopServices& desktop, QWidget
             controller_.lstMain_Click();
         }
     });
+    connect(lstMain_, &QListWidget::itemDoubleClicked, this,
+            [this] { commands_.lstMain_DblClick(); });
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::Load() {
+    buttonPictures_[0] = windowIcon();
+    buttonPictures_[5] = buttonPictures_[1];
+    buttonPictures_[6] = buttonPictures_[1];
     // Reading the comment window's icon creates that window, hidden.
-    commentWindow_.Icon();
+    buttonPictures_[8] = commentWindow_.Icon();
     controller_.Form_Load();
+}
+
+int MainWindow::ButtonAt(QPoint point) {
+    for (std::size_t i = 0; i < main_layout::kButtons.size(); ++i) {
+        if (ButtonRect(i).contains(point)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (std::size_t i = 0; i < buttonPictures_.size(); ++i) {
+        buttonPictures_[i].paint(&painter, ButtonRect(i));
+    }
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    pressedButton_ = event->button() == Qt::LeftButton ? ButtonAt(event->position().toPoint()) : -1;
+}
+
+// A click is a press and a release on the same button.
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const int pressed = std::exchange(pressedButton_, -1);
+    if (event->button() == Qt::LeftButton && pressed >= 0 &&
+        ButtonAt(event->position().toPoint()) == pressed) {
+        commands_.imgButton_Click(pressed);
+    }
+}
+
+// The second press of a double click is not a click of its own.
+void MainWindow::mouseDoubleClickEvent(QMouseEvent*) {
+    pressedButton_ = -1;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

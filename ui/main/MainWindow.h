@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 #include <array>
 
 #include "platform/DesktopServices.h"
 #include "store/ItemStore.h"
+#include "store/ShortcutWriter.h"
 #include "ui/QtLineEditBox.h"
 #include "ui/QtListBox.h"
 #include "ui/QtPlainTextBox.h"
 #include "ui/QtStatusBar.h"
 #include "ui/comment/QtCommentWindow.h"
+#include "ui/main/MainCommands.h"
 #include "ui/main/MainController.h"
 
 class QLineEdit;
@@ -24,7 +27,8 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
   public:
-    MainWindow(const ItemStore& store, DesktopServices& desktop, QWidget* parent = nullptr);
+    MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts, DesktopServices& desktop,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The Load event: runs once, before the window is first shown.
@@ -32,8 +36,15 @@ class MainWindow : public QWidget {
 
     QtCommentWindow& CommentWindowHost() { return commentWindow_; }
 
+    // The button under a point of the window surface, or -1.
+    static int ButtonAt(QPoint point);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     QListWidget* lstMain_;
@@ -51,6 +62,10 @@ class MainWindow : public QWidget {
     QtStatusBar status_;
     QtCommentWindow commentWindow_;
     MainController controller_;
+    MainCommands commands_;
+
+    std::array<QIcon, 11> buttonPictures_;
+    int pressedButton_ = -1;
 };
 
 }  // namespace torvela

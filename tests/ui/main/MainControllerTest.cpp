@@ -14,8 +14,8 @@
 namespace torvela {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempFolder;
+using test::ReadBytes;
+using test::TempFolder;
 
 const std::string kTemplateBytes =
     "\"URL\"\r\n\"ID\"\r\n\"ID\"\r\n\"PASSWORD\"\r\n\"PASSWORD\"\r\n"
@@ -51,7 +51,7 @@ class MainControllerTest : public ::testing::Test {
     }
 
     TempFolder folder;
-    ItemStore store{folder / "data"};
+    ItemStore store{folder.Path("data")};
     FakeMainControls window;
     FakeDesktopServices desktop;
     MainController controller{window.Controls(), store, desktop};
@@ -60,7 +60,7 @@ class MainControllerTest : public ::testing::Test {
 TEST_F(MainControllerTest, FirstStartCreatesTheFolderAndShowsTheTemplate) {
     controller.Form_Load();
 
-    EXPECT_EQ(ReadBytes(folder / "data/新規データ.txt"), kTemplateBytes);
+    EXPECT_EQ(ReadBytes(folder.Path("data/新規データ.txt")), kTemplateBytes);
     EXPECT_EQ(window.lstMain.Entries(), std::vector<std::string>{"新規データ"});
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"新規データ", "URL", "ID", "ID", "PASSWORD",
                                                  "PASSWORD", "コメント"}));
@@ -87,7 +87,7 @@ TEST_F(MainControllerTest, StartShowsTheAlphabeticallyFirstOfSeventeenItems) {
     EXPECT_EQ(window.lstMain.List(1), "apple2");
     EXPECT_EQ(window.lstMain.List(16), "Zebra");
     EXPECT_EQ(window.staMain.PanelText(2), "1/17");
-    EXPECT_FALSE(testing::Exists(folder / "data/新規データ.txt"));
+    EXPECT_FALSE(ReadBytes(folder.Path("data/新規データ.txt")));
 
     window.lstMain.SetListIndex(2);
     EXPECT_EQ(Boxes(), Fields(MakeItem("Banana")));
@@ -191,7 +191,8 @@ TEST_F(MainControllerTest, MoreThan32767ItemsAreAllListedWithTheirTruePositions)
     const std::string bytes = *EncodeItemFile(MakeItem("x"));
     constexpr int kCount = 32770;
     for (int i = 0; i < kCount; ++i) {
-        testing::WriteBytes(folder / ("data/item" + std::to_string(100000 + i) + ".txt"), bytes);
+        ASSERT_TRUE(test::WriteBytes(folder.Path("data/item" + std::to_string(100000 + i) + ".txt"),
+                                     bytes));
     }
 
     controller.Form_Load();
@@ -210,7 +211,7 @@ TEST_F(MainControllerTest, ClosingTheWindowEndsTheProgramWithoutSaving) {
     controller.Form_Unload();
 
     EXPECT_EQ(desktop.calls, std::vector<std::string>{"EndProgram"});
-    EXPECT_EQ(ReadBytes(folder / "data/新規データ.txt"), kTemplateBytes);
+    EXPECT_EQ(ReadBytes(folder.Path("data/新規データ.txt")), kTemplateBytes);
 }
 
 }  // namespace

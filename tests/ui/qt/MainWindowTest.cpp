@@ -10,14 +10,15 @@
 #include <QTest>
 
 #include "store/ItemStore.h"
+#include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
 
 namespace torvela {
 namespace {
 
-using testing::TempFolder;
-using testing::WriteBytes;
+using test::TempFolder;
+using test::WriteBytes;
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -41,18 +42,20 @@ class MainWindowTest : public ::testing::Test {
     }
 
     TempFolder folder;
-    ItemStore store{folder / "data"};
+    ItemStore store{folder.Path("data")};
+    ShortcutWriter shortcuts{folder.Path()};
     FakeDesktopServices desktop;
-    MainWindow window{store, desktop};
+    MainWindow window{store, shortcuts, desktop};
 };
 
 TEST_F(MainWindowTest, ShowsItemsWrittenOnAJapaneseSystem) {
     ASSERT_TRUE(store.CreateDataFolder());
     // 銀行 / ログインID / パスワード / 暗証 in code page 932, a two-line comment.
-    WriteBytes(folder / "data/銀行.txt",
-               "\"https://bank.example/\"\r\n\"\x83\x8D\x83\x4F\x83\x43\x83\x93ID\"\r\n"
-               "\"taro\"\r\n\"\x83\x70\x83\x58\x83\x8F\x81\x5B\x83\x68\"\r\n\"s3cret\"\r\n"
-               "\"\x88\xC3\x8F\xD8\r\n2\x8D\x73\x96\xDA\"\r\n");
+    ASSERT_TRUE(
+        WriteBytes(folder.Path("data/銀行.txt"),
+                   "\"https://bank.example/\"\r\n\"\x83\x8D\x83\x4F\x83\x43\x83\x93ID\"\r\n"
+                   "\"taro\"\r\n\"\x83\x70\x83\x58\x83\x8F\x81\x5B\x83\x68\"\r\n\"s3cret\"\r\n"
+                   "\"\x88\xC3\x8F\xD8\r\n2\x8D\x73\x96\xDA\"\r\n"));
     ASSERT_EQ(store.StoreItem({.Title = "alpha", .URL = "https://a.example/"}), FileResult::Ok);
     ASSERT_EQ(store.StoreItem({.Title = "Beta", .Custom2Title = "ID", .Custom2Value = "visible"}),
               FileResult::Ok);

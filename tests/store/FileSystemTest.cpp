@@ -1,0 +1,118 @@
+#include "store/FileSystem.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+namespace torvela {
+namespace {
+
+using test::ListNames;
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+using Names = std::vector<std::string>;
+
+struct Bounded {
+    std::size_t maxBytes;
+    std::string bytes;
+    bool truncated;
+};
+
+// The bound is where a partial item could slip through as a whole one.
+TEST(FileSystem, ReadFileStopsAtTheBoundAndSaysSo) {
+    TempFolder temp;
+    const std::string path = temp.Path("f");
+    ASSERT_TRUE(WriteBytes(path, "0123456789"));
+    for (const Bounded& c : {Bounded{100, "0123456789", false}, Bounded{10, "0123456789", false},
+                             Bounded{9, "012345678", true}, Bounded{0, "", true}}) {
+        const fs::ReadResult r = fs::ReadFile(path, c.maxBytes);
+        EXPECT_EQ(r.error, 0);
+        EXPECT_EQ(r.bytes, c.bytes) << c.maxBytes;
+        EXPECT_EQ(r.truncated, c.truncated) << c.maxBytes;
+    }
+}
+
+TEST(FileSystem, ReadUntilTakesTheStopByteOnly) {
+    TempFolder temp;
+    const std::string path = temp.Path("f");
+    ASSERT_TRUE(WriteBytes(path, "ab\rcd\r"));
+    for (const Bounded& c :
+         {Bounded{100, "ab\r", false}, Bounded{3, "ab\r", false}, Bounded{2, "ab", true}}) {
+        const fs::ReadResult r = fs::ReadUntil(path, '\r', c.maxBytes);
+        EXPECT_EQ(r.error, 0);
+        EXPECT_EQ(r.bytes, c.bytes) << c.maxBytes;
+        EXPECT_EQ(r.truncated, c.truncated) << c.maxBytes;
+    }
+
+    ASSERT_TRUE(WriteBytes(path, "abcd"));
+    EXPECT_EQ(fs::ReadUntil(path, '\r', 100).bytes, "abcd");
+    EXPECT_FALSE(fs::ReadUntil(path, '\r', 4).truncated);
+
+    // A stop byte far beyond the first read.
+    const std::string longLine = std::string(200000, 'a') + "\r";
+    ASSERT_TRUE(WriteBytes(path, longLine + "rest"));
+    EXPECT_EQ(fs::ReadUntil(path, '\r', 1 << 20).bytes, longLine);
+}
+
+TEST(FileSystem, ReadsOnlyRegularFiles) {
+    TempFolder temp;
+    EXPECT_EQ(fs::ReadFile(temp.Path("none"), 10).error, ENOENT);
+    EXPECT_NE(fs::ReadFile(temp.Path(), 10).error, 0);
+    ASSERT_EQ(::mkfifo(temp.Path("fifo").c_str(), 0666), 0);
+    EXPECT_NE(fs::ReadFile(temp.Path("fifo"), 10).error, 0);
+    EXPECT_NE(fs::ReadUntil(temp.Path("fifo"), '\r', 10).error, 0);
+}
+
+TEST(FileSystem, RenameNoReplaceNeverReplaces) {
+    TempFolder temp;
+    ASSERT_TRUE(WriteBytes(temp.Path("a"), "A"));
+    ASSERT_TRUE(WriteBytes(temp.Path("b"), "B"));
+    EXPECT_EQ(fs::RenameNoReplace(temp.Path("a"), temp.Path("b")), EEXIST);
+    EXPECT_EQ(ReadBytes(temp.Path("a")), "A");
+    EXPECT_EQ(ReadBytes(temp.Path("b")), "B");
+
+    EXPECT_EQ(fs::RenameNoReplace(temp.Path("a"), temp.Path("c")), 0);
+    EXPECT_EQ(ListNames(temp.Path()), (Names{"b", "c"}));
+    EXPECT_EQ(ReadBytes(temp.Path("c")), "A");
+    EXPECT_EQ(fs::RenameNoReplace(temp.Path("a"), temp.Path("d")), ENOENT);
+}
+
+TEST(FileSystem, ReplaceFileLeavesOnlyTheTarget) {
+    TempFolder temp;
+    const std::string path = temp.Path("x.txt");
+    EXPECT_EQ(fs::ReplaceFile(temp.Path(), path, "first"), 0);
+    EXPECT_EQ(fs::ReplaceFile(temp.Path(), path, ""), 0);
+    EXPECT_EQ(ReadBytes(path), "");
+    EXPECT_EQ(fs::ReplaceFile(temp.Path(), path, "second"), 0);
+    EXPECT_EQ(ReadBytes(path), "second");
+    EXPECT_EQ(ListNames(temp.Path()), Names{"x.txt"});
+
+    EXPECT_EQ(fs::ReplaceFile(temp.Path("none"), temp.Path("none/x.txt"), "x"), ENOENT);
+}
+
+TEST(FileSystem, ListRegularFilesSkipsEverythingElse) {
+    TempFolder temp;
+    ASSERT_TRUE(WriteBytes(temp.Path("file"), ""));
+    ASSERT_TRUE(WriteBytes(temp.Path(".dot"), ""));
+    ASSERT_EQ(::mkdir(temp.Path("dir").c_str(), 0777), 0);
+    ASSERT_EQ(::symlink("file", temp.Path("link").c_str()), 0);
+    ASSERT_EQ(::symlink("none", temp.Path("dangling").c_str()), 0);
+
+    std::vector<std::string> names{"stale"};
+    EXPECT_EQ(fs::ListRegularFiles(temp.Path(), names), 0);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Names{".dot", "file"}));
+    EXPECT_EQ(fs::ListRegularFiles(temp.Path("none"), names), ENOENT);
+    EXPECT_TRUE(names.empty());
+}
+
+}  // namespace
+}  // namespace torvela

@@ -1,0 +1,587 @@
+#include "store/ItemStore.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store/ItemFormat.h"
+#include "tests/store/PrintItem.h"
+#include "tests/support/TempFolder.h"
+
+#ifndef TORVELA_STORE_FIXTURES
+#error "TORVELA_STORE_FIXTURES must name the folder of the store's fixture files"
+#endif
+
+namespace torvela {
+namespace {
+
+using test::ListNames;
+using test::ReadBytes;
+using test::WriteBytes;
+using Names = std::vector<std::string>;
+using namespace std::string_literals;
+
+const std::string kFFFD = "\xEF\xBF\xBD";
+const std::string kEmoji = "\xF0\x9F\x98\x80";
+
+Item OnlyTitle(const std::string& title) {
+    Item item;
+    item.Title = title;
+    return item;
+}
+
+Item Sample(const std::string& title) {
+    return Item{title, "https://example.jp/", "ID", "taro", "PASSWORD", "himitsu", "one\r\ntwo"};
+}
+
+std::string Encoded(const Item& item) {
+    return EncodeItemFile(item).value();
+}
+
+std::string FormerBytes() {
+    return Encoded(Item{"", "old", "", "", "", "", "former content"});
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+bool IsValidUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xC2 ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+class ItemStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_FALSE(temp_.Path().empty());
+        ASSERT_EQ(::mkdir(data_.c_str(), 0777), 0);
+    }
+
+    std::string File(const std::string& title) const { return data_ + "/" + title + ".txt"; }
+    void Put(const std::string& title, const std::string& bytes) const {
+        ASSERT_TRUE(WriteBytes(File(title), bytes));
+    }
+    std::optional<std::string> Get(const std::string& title) const {
+        return ReadBytes(File(title));
+    }
+    Names Listing() const { return ListNames(data_); }
+    Names SortedTitles() const {
+        Names titles = store_.ListTitles();
+        std::sort(titles.begin(), titles.end());
+        return titles;
+    }
+
+    test::TempFolder temp_;
+    std::string data_ = temp_.Path("data");
+    ItemStore store_{data_};
+};
+
+// ---- Listing ----
+
+TEST_F(ItemStoreTest, ListsRegularFilesEndingInExactlyTxt) {
+    for (const char* name : {"a.txt", "B.TXT", "c.text", ".hidden.txt", ".txt", "x.txt.bak", "txt",
+                             "a b .txt", "新規データ.txt", ".torvela-1-0.tmp"}) {
+        ASSERT_TRUE(WriteBytes(data_ + "/" + name, "\"\"\r\n"));
+    }
+    ASSERT_EQ(::mkdir((data_ + "/d.txt").c_str(), 0777), 0);
+    ASSERT_EQ(::symlink("a.txt", (data_ + "/link.txt").c_str()), 0);
+    ASSERT_EQ(::mkfifo((data_ + "/pipe.txt").c_str(), 0666), 0);
+
+    EXPECT_EQ(SortedTitles(), (Names{"", ".hidden", "a", "a b ", "新規データ"}));
+}
+
+TEST_F(ItemStoreTest, ListingIsReadAfreshEachTime) {
+    EXPECT_EQ(SortedTitles(), Names{});
+    Put("a", "");
+    EXPECT_EQ(SortedTitles(), Names{"a"});
+    ASSERT_EQ(::rename(File("a").c_str(), File("b").c_str()), 0);
+    EXPECT_EQ(SortedTitles(), Names{"b"});
+}
+
+TEST_F(ItemStoreTest, ListingOfAMissingFolderIsEmpty) {
+    EXPECT_EQ(ItemStore(temp_.Path("none")).ListTitles(), Names{});
+}
+
+// ---- Data folder and template ----
+
+TEST_F(ItemStoreTest, CreateDataFolder) {
+    ItemStore fresh(temp_.Path("fresh"));
+    EXPECT_TRUE(fresh.CreateDataFolder());
+    EXPECT_TRUE(std::filesystem::is_directory(temp_.Path("fresh")));
+    EXPECT_TRUE(fresh.CreateDataFolder());
+
+    ASSERT_TRUE(WriteBytes(temp_.Path("plain"), "x"));
+    EXPECT_FALSE(ItemStore(temp_.Path("plain")).CreateDataFolder());
+    EXPECT_EQ(ReadBytes(temp_.Path("plain")), "x");
+}
+
+TEST_F(ItemStoreTest, CreateNewItemWritesTheTemplateAndReplacesAnEditedOne) {
+    const std::string templateBytes = Encoded(NewItemTemplate());
+    ASSERT_EQ(templateBytes.size(), 55u);
+
+    EXPECT_EQ(store_.CreateNewItem(), FileResult::Ok);
+    EXPECT_EQ(Get("新規データ"), templateBytes);
+    EXPECT_EQ(SortedTitles(), Names{"新規データ"});
+    EXPECT_EQ(store_.ReadItem("新規データ"), NewItemTemplate());
+
+    Put("新規データ", Encoded(Sample("")));
+    EXPECT_EQ(store_.CreateNewItem(), FileResult::Ok);
+    EXPECT_EQ(Get("新規データ"), templateBytes);
+    EXPECT_EQ(Listing(), Names{"新規データ.txt"});
+}
+
+// ---- A file from a Japanese Windows system ----
+
+TEST_F(ItemStoreTest, ReadsAWindowsFileAndSavesItBackByteForByte) {
+    const auto original = ReadBytes(TORVELA_STORE_FIXTURES "/windows-item.txt");
+    ASSERT_TRUE(original.has_value());
+    Put("社内ポータル", *original);
+
+    const Item item = store_.ReadItem("社内ポータル");
+    EXPECT_EQ(item,
+              (Item{"社内ポータル", "https://intra.example.co.jp/予定表/", "ログインＩＤ",
+                    "yamada_taro", "パスワード", "ｱｲ\"9~x",
+                    "社内ポータル。\r\n申請は「ソフト能力表」から―～－\r\n\r\n※月末締め\r\n"}));
+    EXPECT_EQ(store_.ReadStoredUrl("社内ポータル"), "\"https://intra.example.co.jp/予定表/\"");
+
+    EXPECT_EQ(store_.SaveItem("社内ポータル", item), SaveOutcome::Written);
+    EXPECT_EQ(Get("社内ポータル"), original);
+}
+
+// ---- SaveItem ----
+
+TEST_F(ItemStoreTest, SaveUnderTheSameTitleRewritesInPlace) {
+    Put("memo", FormerBytes());
+    EXPECT_EQ(store_.SaveItem("memo", Sample("memo")), SaveOutcome::Written);
+    EXPECT_EQ(Get("memo"), Encoded(Sample("memo")));
+    EXPECT_EQ(Listing(), Names{"memo.txt"});
+    EXPECT_EQ(store_.ReadItem("memo"), Sample("memo"));
+
+    // No existence test on this path: a file another program removed is written anew.
+    ASSERT_EQ(::unlink(File("memo").c_str()), 0);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("memo")), SaveOutcome::Written);
+    EXPECT_EQ(Get("memo"), Encoded(Sample("memo")));
+}
+
+TEST_F(ItemStoreTest, SaveUnderAFreeTitleRenamesThenWrites) {
+    Put("memo", FormerBytes());
+    Put("other", "other bytes");
+    EXPECT_EQ(store_.SaveItem("memo", Sample("note")), SaveOutcome::Written);
+    EXPECT_EQ(Listing(), (Names{"note.txt", "other.txt"}));
+    EXPECT_EQ(Get("note"), Encoded(Sample("note")));
+    EXPECT_EQ(Get("other"), "other bytes");
+    EXPECT_EQ(SortedTitles(), (Names{"note", "other"}));
+}
+
+TEST_F(ItemStoreTest, SaveUnderATakenTitleTouchesNothing) {
+    Put("memo", FormerBytes());
+    Put("note", "note bytes");
+    EXPECT_EQ(store_.SaveItem("memo", Sample("note")), SaveOutcome::TitleTaken);
+    EXPECT_EQ(Get("memo"), FormerBytes());
+    EXPECT_EQ(Get("note"), "note bytes");
+    EXPECT_EQ(Listing(), (Names{"memo.txt", "note.txt"}));
+}
+
+TEST_F(ItemStoreTest, TitleDifferingOnlyInCaseTakesTheRenamePath) {
+    Put("memo", FormerBytes());
+    EXPECT_EQ(store_.SaveItem("memo", Sample("Memo")), SaveOutcome::Written);
+    EXPECT_EQ(Listing(), Names{"Memo.txt"});
+    EXPECT_EQ(Get("Memo"), Encoded(Sample("Memo")));
+
+    // The existence test is exact too: "memo.txt" is another file here, and it is taken.
+    Put("memo", FormerBytes());
+    EXPECT_EQ(store_.SaveItem("Memo", Sample("memo")), SaveOutcome::TitleTaken);
+    EXPECT_EQ(Get("memo"), FormerBytes());
+}
+
+TEST_F(ItemStoreTest, SaveAfterAnotherProgramRemovedTheFileIsNotFound) {
+    Put("other", "other bytes");
+    EXPECT_EQ(store_.SaveItem("memo", Sample("note")), SaveOutcome::NotFound);
+    EXPECT_EQ(Listing(), Names{"other.txt"});
+}
+
+TEST_F(ItemStoreTest, SaveUnderTheEmptyTitleGivesDotTxt) {
+    Put("memo", FormerBytes());
+    EXPECT_EQ(store_.SaveItem("memo", Sample("")), SaveOutcome::Written);
+    EXPECT_EQ(Listing(), Names{".txt"});
+    EXPECT_EQ(SortedTitles(), Names{""});
+    EXPECT_EQ(store_.ReadItem(""), Sample(""));
+
+    EXPECT_EQ(store_.SaveItem("", Sample("memo")), SaveOutcome::Written);
+    EXPECT_EQ(Listing(), Names{"memo.txt"});
+}
+
+TEST_F(ItemStoreTest, AFolderBearingTheItemNameIsAFailureAndStaysAFolder) {
+    Put("memo", FormerBytes());
+    ASSERT_EQ(::mkdir(File("x").c_str(), 0777), 0);
+
+    EXPECT_EQ(store_.SaveItem("memo", Sample("x")), SaveOutcome::Failed);
+    EXPECT_EQ(store_.SaveItem("x", Sample("x")), SaveOutcome::Failed);
+
+    EXPECT_EQ(Get("memo"), FormerBytes());
+    EXPECT_TRUE(std::filesystem::is_directory(File("x")));
+    EXPECT_TRUE(std::filesystem::is_empty(File("x")));
+    EXPECT_EQ(Listing(), (Names{"memo.txt", "x.txt"}));
+}
+
+// A separator would name a file outside the data folder, and one may well exist there.
+TEST_F(ItemStoreTest, TitlesWithSeparatorsNeverNameAFile) {
+    Put("memo", FormerBytes());
+    ASSERT_EQ(::mkdir((data_ + "/sub").c_str(), 0777), 0);
+    Put("sub/x", FormerBytes());
+    const Names before = Listing();
+
+    for (const std::string title : {"sub/x", "sub\\x", "../x", "a\\b", "/", "\\"}) {
+        EXPECT_EQ(store_.SaveItem("memo", Sample(title)), SaveOutcome::NotFound) << title;
+        EXPECT_EQ(store_.SaveItem(title, Sample(title)), SaveOutcome::NotFound) << title;
+        EXPECT_EQ(store_.SaveItem(title, Sample("fresh")), SaveOutcome::NotFound) << title;
+        EXPECT_EQ(store_.StoreItem(Sample(title)), FileResult::NotFound) << title;
+        EXPECT_EQ(store_.RemoveItem(title), FileResult::NotFound) << title;
+    }
+    EXPECT_EQ(store_.ReadItem("sub/x"), OnlyTitle("sub/x"));
+    EXPECT_EQ(store_.ReadStoredUrl("sub/x"), "");
+
+    EXPECT_EQ(Listing(), before);
+    EXPECT_EQ(ListNames(data_ + "/sub"), Names{"x.txt"});
+    EXPECT_EQ(Get("sub/x"), FormerBytes());
+    EXPECT_EQ(Get("memo"), FormerBytes());
+    EXPECT_EQ(ListNames(temp_.Path()), Names{"data"});
+}
+
+struct Refused {
+    const char* name;
+    Item item;
+};
+
+void PrintTo(const Refused& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Unencodable : public ItemStoreTest, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(Unencodable, IsRefusedBeforeAnyFileIsTouched) {
+    const Item& item = GetParam().item;
+    Put("memo", FormerBytes());
+    Put(item.Title.substr(0, item.Title.find('\0')), FormerBytes());
+    const Names before = Listing();
+
+    EXPECT_EQ(store_.SaveItem(item.Title, item), SaveOutcome::Unencodable);
+    EXPECT_EQ(store_.StoreItem(item), FileResult::Unencodable);
+    EXPECT_EQ(store_.SaveItem("memo", item), SaveOutcome::Unencodable);
+
+    EXPECT_EQ(Listing(), before);
+    for (const std::string& name : before) {
+        EXPECT_EQ(ReadBytes(data_ + "/" + name), FormerBytes()) << name;
+    }
+}
+
+Item With(std::string Item::*field, const std::string& text) {
+    Item item = Sample("t");
+    item.*field = text;
+    return item;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ItemStore, Unencodable,
+    ::testing::Values(Refused{"EmojiInUrl", With(&Item::URL, "https://example.jp/" + kEmoji)},
+                      Refused{"EmojiInComment", With(&Item::Comment, "a\r\n" + kEmoji)},
+                      Refused{"ReplacementInComment", With(&Item::Comment, "part" + kFFFD)},
+                      Refused{"CrInCustom1Value", With(&Item::Custom1Value, "a\rb")},
+                      Refused{"CrLfInCustom2Title", With(&Item::Custom2Title, "a\r\nb")},
+                      Refused{"NulInTitle", With(&Item::Title, std::string("t\0x", 3))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- RemoveItem ----
+
+TEST_F(ItemStoreTest, RemoveTakesTheTitleLiterally) {
+    for (const char* title : {"a*", "a?", "ab", "a", "[a]"}) {
+        Put(title, "x");
+    }
+    EXPECT_EQ(store_.RemoveItem("a*"), FileResult::Ok);
+    EXPECT_EQ(Listing(), (Names{"[a].txt", "a.txt", "a?.txt", "ab.txt"}));
+    EXPECT_EQ(store_.RemoveItem("a?"), FileResult::Ok);
+    EXPECT_EQ(store_.RemoveItem("[a]"), FileResult::Ok);
+    EXPECT_EQ(Listing(), (Names{"a.txt", "ab.txt"}));
+}
+
+TEST_F(ItemStoreTest, RemoveOfAMissingFileOrAFolder) {
+    EXPECT_EQ(store_.RemoveItem("none"), FileResult::NotFound);
+    ASSERT_EQ(::mkdir(File("d").c_str(), 0777), 0);
+    EXPECT_EQ(store_.RemoveItem("d"), FileResult::Failed);
+    EXPECT_TRUE(std::filesystem::is_directory(File("d")));
+}
+
+// ---- Failures of the file system ----
+
+TEST_F(ItemStoreTest, AMissingDataFolderIsAFailureNotAMissingItem) {
+    ItemStore gone(temp_.Path("gone"));
+    EXPECT_EQ(gone.StoreItem(Sample("memo")), FileResult::Failed);
+    EXPECT_EQ(gone.CreateNewItem(), FileResult::Failed);
+    EXPECT_EQ(gone.SaveItem("memo", Sample("memo")), SaveOutcome::Failed);
+    EXPECT_EQ(gone.SaveItem("memo", Sample("note")), SaveOutcome::Failed);
+    EXPECT_EQ(gone.ReadItem("memo"), OnlyTitle("memo"));
+    EXPECT_FALSE(std::filesystem::exists(temp_.Path("gone")));
+}
+
+// A name the file system refuses: no file changes and no temporary file stays behind.
+TEST_F(ItemStoreTest, ATitleTooLongForTheFileSystemIsAFailure) {
+    Put("memo", FormerBytes());
+    const std::string tooLong(300, 'a');
+    EXPECT_EQ(store_.StoreItem(Sample(tooLong)), FileResult::Failed);
+    EXPECT_EQ(store_.SaveItem(tooLong, Sample(tooLong)), SaveOutcome::Failed);
+    EXPECT_EQ(store_.SaveItem("memo", Sample(tooLong)), SaveOutcome::Failed);
+    EXPECT_EQ(store_.RemoveItem(tooLong), FileResult::Failed);
+    EXPECT_EQ(store_.ReadItem(tooLong), OnlyTitle(tooLong));
+    EXPECT_EQ(Get("memo"), FormerBytes());
+    EXPECT_EQ(Listing(), Names{"memo.txt"});
+}
+
+TEST_F(ItemStoreTest, ModeOfAnExistingItemSurvivesEveryRewrite) {
+    Put("memo", FormerBytes());
+    ASSERT_EQ(::chmod(File("memo").c_str(), 0600), 0);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("memo")), SaveOutcome::Written);
+    EXPECT_EQ(ModeOf(File("memo")), 0600u);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("note")), SaveOutcome::Written);
+    EXPECT_EQ(ModeOf(File("note")), 0600u);
+
+    const mode_t oldMask = ::umask(027);
+    const FileResult created = store_.StoreItem(Sample("fresh"));
+    ::umask(oldMask);
+    EXPECT_EQ(created, FileResult::Ok);
+    EXPECT_EQ(ModeOf(File("fresh")), 0640u);
+}
+
+// Lowers the limit on file size so that writes come back short and then fail with EFBIG.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        active_ = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Active() const { return active_; }
+
+  private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+    bool active_ = false;
+};
+
+TEST_F(ItemStoreTest, AShortWriteNeverTruncatesTheItem) {
+    Put("memo", FormerBytes());
+    Item big = Sample("memo");
+    big.Comment = std::string(8192, 'c');
+    Item bigNote = big;
+    bigNote.Title = "note";
+
+    SaveOutcome sameTitle = SaveOutcome::Written;
+    SaveOutcome renamed = SaveOutcome::Written;
+    FileResult template55 = FileResult::Ok;
+    {
+        FileSizeLimit limit(40);
+        ASSERT_TRUE(limit.Active());
+        sameTitle = store_.SaveItem("memo", big);
+        template55 = store_.CreateNewItem();
+        renamed = store_.SaveItem("memo", bigNote);
+    }
+    EXPECT_EQ(sameTitle, SaveOutcome::Failed);
+    EXPECT_EQ(template55, FileResult::Failed);
+    EXPECT_EQ(renamed, SaveOutcome::RenamedNotWritten);
+    EXPECT_EQ(Get("note"), FormerBytes());
+    EXPECT_EQ(Listing(), Names{"note.txt"});
+}
+
+// A small tmpfs of its own, so that the disk really is full.
+class FullDiskTest : public ItemStoreTest {
+  protected:
+    void SetUp() override {
+        ItemStoreTest::SetUp();
+        if (::mount("tmpfs", data_.c_str(), "tmpfs", 0, "size=64k,mode=0777") != 0) {
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+        }
+        mounted_ = true;
+    }
+    void TearDown() override {
+        if (mounted_) {
+            ::umount2(data_.c_str(), MNT_DETACH);
+        }
+    }
+
+    // Takes every free block; returns the number of bytes written.
+    std::size_t FillDisk() const {
+        const int fd = ::open((data_ + "/filler.bin").c_str(), O_WRONLY | O_CREAT, 0644);
+        std::size_t total = 0;
+        if (fd < 0) {
+            return total;
+        }
+        const std::string block(4096, 'f');
+        for (std::size_t size : {block.size(), std::size_t{1}}) {
+            while (true) {
+                const ssize_t n = ::write(fd, block.data(), size);
+                if (n <= 0) {
+                    break;
+                }
+                total += static_cast<std::size_t>(n);
+            }
+        }
+        ::close(fd);
+        return total;
+    }
+
+    bool mounted_ = false;
+};
+
+TEST_F(FullDiskTest, ASaveOnAFullDiskKeepsTheFormerContent) {
+    Put("memo", FormerBytes());
+    Put("keep", FormerBytes());
+    ASSERT_GT(FillDisk(), 0u);
+    ASSERT_FALSE(WriteBytes(data_ + "/probe.bin", "x")) << "the disk is not full";
+    ::unlink((data_ + "/probe.bin").c_str());
+
+    EXPECT_EQ(store_.SaveItem("memo", Sample("memo")), SaveOutcome::Failed);
+    EXPECT_EQ(Get("memo"), FormerBytes());
+    EXPECT_EQ(store_.CreateNewItem(), FileResult::Failed);
+
+    // The rename needs no space and stays done; the renamed file holds its former content.
+    EXPECT_EQ(store_.SaveItem("memo", Sample("note")), SaveOutcome::RenamedNotWritten);
+    EXPECT_EQ(Get("note"), FormerBytes());
+    EXPECT_EQ(Get("keep"), FormerBytes());
+    EXPECT_EQ(Listing(), (Names{"filler.bin", "keep.txt", "note.txt"}));
+}
+
+// ---- Reading what is there ----
+
+TEST_F(ItemStoreTest, ReadingAMissingFileGivesOnlyTheTitle) {
+    EXPECT_EQ(store_.ReadItem("none"), OnlyTitle("none"));
+    EXPECT_EQ(store_.ReadStoredUrl("none"), "");
+    EXPECT_EQ(store_.ReadItem(std::string("a\0b", 3)), OnlyTitle(std::string("a\0b", 3)));
+}
+
+TEST_F(ItemStoreTest, ReadingAFifoNeverBlocks) {
+    ASSERT_EQ(::mkfifo(File("pipe").c_str(), 0666), 0);
+    EXPECT_EQ(store_.ReadItem("pipe"), OnlyTitle("pipe"));
+    EXPECT_EQ(store_.ReadStoredUrl("pipe"), "");
+}
+
+std::string Junk(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::uint32_t state = 12345;
+    for (char& c : bytes) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+TEST_F(ItemStoreTest, MalformedFilesReadWithoutFailing) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"empty", ""},
+        {"short", "\"a\"\r\n\"b"},
+        {"bad", "\"\x80\xFF\"\r\n\x81\r\r\r\"\x81\"\r\n\0\0\0\0\r\"\xA0\xFD\xFE\xFF\x82\r\n"s},
+        {"junk", Junk(64 * 1024)},
+    };
+    for (const auto& [title, bytes] : files) {
+        Put(title, bytes);
+        const Item item = store_.ReadItem(title);
+        EXPECT_EQ(item.Title, title);
+        for (const std::string* field : {&item.URL, &item.Custom1Title, &item.Custom1Value,
+                                         &item.Custom2Title, &item.Custom2Value, &item.Comment}) {
+            EXPECT_TRUE(IsValidUtf8(*field)) << title;
+        }
+        EXPECT_TRUE(IsValidUtf8(store_.ReadStoredUrl(title))) << title;
+    }
+    EXPECT_EQ(store_.ReadItem("empty"), OnlyTitle("empty"));
+    EXPECT_EQ(store_.ReadStoredUrl("empty"), "");
+    EXPECT_EQ(store_.ReadItem("short"), (Item{"short", "a", "", "", "", "", ""}));
+
+    // Bytes that are not code page 932 must not be saved back as something else.
+    for (const auto& [title, bytes] : files) {
+        if (title == "bad" || title == "junk") {
+            EXPECT_EQ(store_.SaveItem(title, store_.ReadItem(title)), SaveOutcome::Unencodable);
+            EXPECT_TRUE(Get(title) == bytes) << title << " changed";
+        }
+    }
+}
+
+TEST_F(ItemStoreTest, StoredUrlIsTheFirstLineWithItsQuotes) {
+    Put("empty-url", Encoded(Item{"", "", "x", "y", "z", "w", "c"}));
+    EXPECT_EQ(store_.ReadStoredUrl("empty-url"), "\"\"");
+    Put("one-line", "\"http://a/\"");
+    EXPECT_EQ(store_.ReadStoredUrl("one-line"), "\"http://a/\"");
+    Put("bad-comment", "\"u\"\r\n\x80\x80\x80");
+    EXPECT_EQ(store_.ReadStoredUrl("bad-comment"), "\"u\"");
+}
+
+// An item bigger than the bound is read only in part, and that part can never replace it.
+TEST_F(ItemStoreTest, AnOversizedFileIsReadInPartAndCannotBeSavedBack) {
+    const std::size_t bound = ItemStore::kMaxItemFileBytes;
+    const std::string head = "\"http://big/\"\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n";
+    const std::string big = head + "\"" + std::string(bound, 'x') + "\"\r\n";
+    Put("big", big);
+
+    const Item item = store_.ReadItem("big");
+    EXPECT_EQ(item.URL, "http://big/");
+    EXPECT_EQ(item.Custom2Value, "d");
+    ASSERT_GE(item.Comment.size(), kFFFD.size());
+    EXPECT_EQ(item.Comment.substr(item.Comment.size() - kFFFD.size()), kFFFD);
+    EXPECT_EQ(store_.ReadStoredUrl("big"), "\"http://big/\"");
+
+    EXPECT_EQ(store_.SaveItem("big", item), SaveOutcome::Unencodable);
+    Item renamed = item;
+    renamed.Title = "moved";
+    EXPECT_EQ(store_.SaveItem("big", renamed), SaveOutcome::Unencodable);
+    EXPECT_EQ(Listing(), Names{"big.txt"});
+    EXPECT_TRUE(Get("big") == big) << "the oversized file changed";
+
+    // Exactly at the bound the file is whole.
+    const std::string exact = head + "\"" + std::string(bound - head.size() - 4, 'x') + "\"\r\n";
+    ASSERT_EQ(exact.size(), bound);
+    Put("exact", exact);
+    EXPECT_TRUE(store_.ReadItem("exact").Comment == std::string(bound - head.size() - 4, 'x'));
+
+    // A first line that does not end within the bound is no URL.
+    Put("long-url", std::string(bound + 1, 'u'));
+    EXPECT_EQ(store_.ReadStoredUrl("long-url"), "");
+}
+
+}  // namespace
+}  // namespace torvela

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "store/Item.h"
+
+namespace torvela {
+
+// GoogleTest shows a failing Item with this instead of its raw bytes. Control characters are
+// escaped so that a CR or LF in a field stays visible.
+inline void PrintTo(const Item& item, std::ostream* os) {
+    auto quoted = [os](const std::string& text) {
+        *os << '"';
+        for (const char c : text) {
+            if (c == '\r') {
+                *os << "\\r";
+            } else if (c == '\n') {
+                *os << "\\n";
+            } else if (c == '\0') {
+                *os << "\\0";
+            } else if (c == '"' || c == '\\') {
+                *os << '\\' << c;
+            } else {
+                *os << c;
+            }
+        }
+        *os << '"';
+    };
+    *os << "Item{";
+    quoted(item.Title);
+    for (const std::string* field : {&item.URL, &item.Custom1Title, &item.Custom1Value,
+                                     &item.Custom2Title, &item.Custom2Value, &item.Comment}) {
+        *os << ", ";
+        quoted(*field);
+    }
+    *os << '}';
+}
+
+}  // namespace torvela

@@ -1,0 +1,162 @@
+#include "ui/main/MainCommands.h"
+
+#include <string>
+
+#include "store/ItemFormat.h"
+
+namespace torvela {
+namespace {
+
+constexpr const char* kConfirmTitle = "確認";
+constexpr const char* kDeletePrompt = "本当に削除しますか？";
+constexpr const char* kOverwriteNewItemPrompt = "「新規データ」は既に存在します。上書きしますか？";
+constexpr const char* kSaveFailedTitle = "ファイルを開けません。";
+constexpr const char* kSaveFailedPrompt =
+    "処理を中断します。\r\n同名のデータが存在する、又は使用できない文字が含まれています。";
+
+// The buttons by index.
+constexpr int kOpenUrl = 0;
+constexpr int kCopyUrl = 1;
+constexpr int kNewItem = 2;
+constexpr int kDeleteItem = 3;
+constexpr int kSaveItem = 4;
+constexpr int kCopyCustom1 = 5;
+constexpr int kCopyCustom2 = 6;
+constexpr int kClearClipboard = 7;
+constexpr int kShowComment = 8;
+constexpr int kWriteShortcut = 9;
+constexpr int kShowVersion = 10;
+
+}  // namespace
+
+MainCommands::MainCommands(const MainControls& controls, const ItemStore& store,
+                           const ShortcutWriter& shortcuts, CommentWindow& commentWindow,
+                           DesktopServices& desktop, MainController& controller)
+    : controls_(controls),
+      store_(store),
+      shortcuts_(shortcuts),
+      commentWindow_(commentWindow),
+      desktop_(desktop),
+      controller_(controller) {}
+
+void MainCommands::imgButton_Click(int index) {
+    desktop_.Beep();
+    switch (index) {
+        case kOpenUrl:
+            desktop_.ShellOpen(controls_.txtURL.Text());
+            break;
+        case kCopyUrl:
+            CopyToClipboard(controls_.txtURL, false);
+            break;
+        case kNewItem:
+            NewItem();
+            break;
+        case kDeleteItem:
+            DeleteItem();
+            break;
+        case kSaveItem:
+            SaveItem();
+            break;
+        case kCopyCustom1:
+            CopyToClipboard(*controls_.txtCustom[1], false);
+            break;
+        case kCopyCustom2:
+            // A masked value is a password: keep it out of clipboard histories.
+            CopyToClipboard(*controls_.txtCustom[3],
+                            !controls_.txtCustom[3]->PasswordChar().empty());
+            break;
+        case kClearClipboard:
+            desktop_.ClearClipboard();
+            break;
+        case kShowComment:
+            commentWindow_.ShowComment(controls_.txtTitle.Text(), controls_.txtText.Text());
+            break;
+        case kWriteShortcut:
+            shortcuts_.WriteShortcut(controls_.txtTitle.Text(), controls_.txtURL.Text());
+            break;
+        case kShowVersion:
+            commentWindow_.ShowVersionInfo();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainCommands::lstMain_DblClick() {
+    if (HasSelection()) {
+        desktop_.ShellOpen(store_.ReadStoredUrl(SelectedTitle()));
+    }
+}
+
+bool MainCommands::HasSelection() const {
+    return controls_.lstMain.ListIndex() >= 0;
+}
+
+std::string MainCommands::SelectedTitle() const {
+    return controls_.lstMain.List(controls_.lstMain.ListIndex());
+}
+
+void MainCommands::CopyToClipboard(const TextBox& box, bool secret) {
+    const std::string text = box.Text();
+    if (text.empty()) {
+        return;
+    }
+    desktop_.ClearClipboard();
+    if (secret) {
+        desktop_.SetClipboardSecret(text);
+    } else {
+        desktop_.SetClipboardText(text);
+    }
+}
+
+void MainCommands::NewItem() {
+    const Item newItem = NewItemTemplate();
+    if (store_.HasItem(newItem.Title) && !(store_.ReadItem(newItem.Title) == newItem) &&
+        desktop_.ShowMessageBox(kOverwriteNewItemPrompt, msgbox::YesNoQuestionNoDefault,
+                                kConfirmTitle) != msgbox::Yes) {
+        return;
+    }
+    store_.CreateNewItem();
+    controller_.ReloadItemList();
+}
+
+// Without a selection there is no stored title: the empty one would name the item ".txt".
+void MainCommands::DeleteItem() {
+    if (!HasSelection()) {
+        return;
+    }
+    if (desktop_.ShowMessageBox(kDeletePrompt, msgbox::YesNoQuestionNoDefault, kConfirmTitle) !=
+        msgbox::Yes) {
+        return;
+    }
+    if (store_.RemoveItem(SelectedTitle()) != FileResult::Ok) {
+        return;
+    }
+    if (store_.ListTitles().empty()) {
+        store_.CreateNewItem();
+    }
+    controller_.ReloadItemList();
+}
+
+void MainCommands::SaveItem() {
+    if (!HasSelection()) {
+        return;
+    }
+    const Item item{.Title = controls_.txtTitle.Text(),
+                    .URL = controls_.txtURL.Text(),
+                    .Custom1Title = controls_.txtCustom[0]->Text(),
+                    .Custom1Value = controls_.txtCustom[1]->Text(),
+                    .Custom2Title = controls_.txtCustom[2]->Text(),
+                    .Custom2Value = controls_.txtCustom[3]->Text(),
+                    .Comment = controls_.txtText.Text()};
+    const SaveOutcome outcome = store_.SaveItem(SelectedTitle(), item);
+    if (outcome != SaveOutcome::Written) {
+        desktop_.ShowMessageBox(kSaveFailedPrompt, msgbox::ErrorOk, kSaveFailedTitle);
+    }
+    // Where nothing on disk changed, the boxes keep the edits so the user can correct them.
+    if (outcome == SaveOutcome::Written || outcome == SaveOutcome::RenamedNotWritten) {
+        controller_.ReloadItemList();
+    }
+}
+
+}  // namespace torvela
