@@ -18,6 +18,7 @@
 
 #include "store/ItemFormat.h"
 #include "tests/store/PrintItem.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 
 #ifndef TORVELA_STORE_FIXTURES
@@ -27,6 +28,7 @@
 namespace torvela {
 namespace {
 
+using test::FileSizeLimit;
 using test::ListNames;
 using test::ReadBytes;
 using test::WriteBytes;
@@ -381,30 +383,6 @@ TEST_F(ItemStoreTest, ModeOfAnExistingItemSurvivesEveryRewrite) {
     EXPECT_EQ(created, FileResult::Ok);
     EXPECT_EQ(ModeOf(File("fresh")), 0640u);
 }
-
-// Lowers the limit on file size so that writes come back short and then fail with EFBIG.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        active_ = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool Active() const { return active_; }
-
-  private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = SIG_DFL;
-    bool active_ = false;
-};
 
 TEST_F(ItemStoreTest, AShortWriteNeverTruncatesTheItem) {
     Put("memo", FormerBytes());

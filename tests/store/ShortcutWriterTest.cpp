@@ -1,0 +1,77 @@
+#include "store/ShortcutWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+namespace torvela {
+namespace {
+
+using test::ListNames;
+using test::ReadBytes;
+using Names = std::vector<std::string>;
+
+class ShortcutWriterTest : public ::testing::Test {
+  protected:
+    test::TempFolder program;
+    ShortcutWriter writer{program.Path()};
+};
+
+struct UrlCase {
+    std::string url;
+    std::string encoded;
+};
+
+class ShortcutBytesTest : public ShortcutWriterTest,
+                          public ::testing::WithParamInterface<UrlCase> {};
+
+TEST_P(ShortcutBytesTest, IsTwoCrLfLinesInCodePage932TwentySixBytesLongerThanTheUrl) {
+    ASSERT_EQ(writer.WriteShortcut("銀行", GetParam().url), FileResult::Ok);
+    const std::string expected = "[InternetShortcut]\r\nURL=" + GetParam().encoded + "\r\n";
+    EXPECT_EQ(ReadBytes(program.Path("銀行.url")), expected);
+    EXPECT_EQ(expected.size(), GetParam().encoded.size() + 26);
+    EXPECT_EQ(ListNames(program.Path()), Names{"銀行.url"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Urls, ShortcutBytesTest,
+                         ::testing::Values(UrlCase{"https://example.com/a?b=c&d=\"e\"",
+                                                   "https://example.com/a?b=c&d=\"e\""},
+                                           UrlCase{"", ""},
+                                           UrlCase{
+                                               "https://例え.jp/パス",
+                                               "https://\x97\xe1\x82\xa6.jp/\x83\x70\x83\x58"}));
+
+TEST_F(ShortcutWriterTest, ReplacesAnExistingShortcutWithoutAQuestion) {
+    ASSERT_EQ(writer.WriteShortcut("a", "https://first.example/long/path"), FileResult::Ok);
+    ASSERT_EQ(writer.WriteShortcut("a", "x"), FileResult::Ok);
+    EXPECT_EQ(ReadBytes(program.Path("a.url")), "[InternetShortcut]\r\nURL=x\r\n");
+    EXPECT_EQ(ListNames(program.Path()), Names{"a.url"});
+}
+
+TEST_F(ShortcutWriterTest, AnEmptyTitleGivesDotUrl) {
+    ASSERT_EQ(writer.WriteShortcut("", "u"), FileResult::Ok);
+    EXPECT_EQ(ListNames(program.Path()), Names{".url"});
+}
+
+TEST_F(ShortcutWriterTest, RefusedTitlesAndUrlsWriteNothingAndKeepAnExistingFile) {
+    ASSERT_TRUE(test::WriteBytes(program.Path("keep.url"), "former"));
+    ASSERT_TRUE(test::WriteBytes(program.Path("a"), "not a folder"));
+    EXPECT_EQ(writer.WriteShortcut("a/b", "u"), FileResult::NotFound);
+    EXPECT_EQ(writer.WriteShortcut("..\\keep", "u"), FileResult::NotFound);
+    EXPECT_EQ(writer.WriteShortcut("/keep", "u"), FileResult::NotFound);
+    EXPECT_EQ(writer.WriteShortcut(std::string("keep\0x", 6), "u"), FileResult::Unencodable);
+    EXPECT_EQ(writer.WriteShortcut("keep", "smile \xF0\x9F\x98\x80"), FileResult::Unencodable);
+    EXPECT_EQ(ReadBytes(program.Path("keep.url")), "former");
+    EXPECT_EQ(ListNames(program.Path()), (Names{"a", "keep.url"}));
+}
+
+TEST_F(ShortcutWriterTest, AMissingProgramFolderFailsWithoutNotFound) {
+    const ShortcutWriter gone(program.Path("missing"));
+    EXPECT_EQ(gone.WriteShortcut("a", "u"), FileResult::Failed);
+}
+
+}  // namespace
+}  // namespace torvela

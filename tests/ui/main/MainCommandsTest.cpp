@@ -1,0 +1,378 @@
+#include "ui/main/MainCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/ItemFormat.h"
+#include "store/ItemStore.h"
+#include "store/ShortcutWriter.h"
+#include "tests/fakes/FakeCommentWindow.h"
+#include "tests/fakes/FakeDesktopServices.h"
+#include "tests/fakes/FakeMainControls.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempFolder.h"
+
+namespace torvela {
+namespace {
+
+using test::ListNames;
+using test::ReadBytes;
+using Calls = std::vector<std::string>;
+using Names = std::vector<std::string>;
+
+const std::string kSaveFailed =
+    "ShowMessageBox "
+    "処理を中断します。\r\n同名のデータが存在する、又は使用できない文字が含まれています。"
+    " | 16 | ファイルを開けません。";
+const std::string kConfirmDelete = "ShowMessageBox 本当に削除しますか？ | 292 | 確認";
+const std::string kConfirmOverwrite =
+    "ShowMessageBox 「新規データ」は既に存在します。上書きしますか？ | 292 | 確認";
+
+Item Sample(const std::string& title, const std::string& custom2Title = "ID") {
+    return {.Title = title,
+            .URL = "https://" + title + ".example/",
+            .Custom1Title = "ユーザー",
+            .Custom1Value = "user-" + title,
+            .Custom2Title = custom2Title,
+            .Custom2Value = "secret-" + title,
+            .Comment = "comment of " + title + "\r\nsecond line"};
+}
+
+class MainCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window.lstMain.onClick = [this] { controller.lstMain_Click(); };
+        ASSERT_TRUE(store.CreateDataFolder());
+        for (const char* title : {"alpha", "beta", "gamma"}) {
+            ASSERT_EQ(store.StoreItem(Sample(title)), FileResult::Ok);
+        }
+        controller.Form_Load();
+        desktop.calls.clear();
+    }
+
+    void Select(int index) {
+        window.lstMain.SetListIndex(index);
+        desktop.calls.clear();
+    }
+
+    std::optional<std::string> Stored(const std::string& title) {
+        return ReadBytes(store.ItemPath(title));
+    }
+    static std::string BytesOf(const Item& item) { return EncodeItemFile(item).value(); }
+    Names DataFiles() { return ListNames(store.DataFolder()); }
+
+    Calls Beeped(Calls calls) {
+        calls.insert(calls.begin(), "Beep");
+        return calls;
+    }
+
+    test::TempFolder program;
+    ItemStore store{program.Path("data")};
+    ShortcutWriter shortcuts{program.Path()};
+    FakeMainControls window;
+    FakeDesktopServices desktop;
+    FakeCommentWindow commentWindow;
+    MainController controller{window.Controls(), store, desktop};
+    MainCommands commands{window.Controls(), store, shortcuts, commentWindow, desktop, controller};
+};
+
+// ---- Buttons that change nothing on disk ----
+
+struct ButtonCase {
+    int index;
+    Calls desktop;        // after the beep
+    Calls commentWindow;  // calls of the comment window
+};
+
+class ButtonTest : public MainCommandsTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ButtonTest, BeepsFirstThenRunsItsCommandAndLeavesListAndBoxes) {
+    Select(1);
+    window.txtTitle.SetText("edited title");
+    window.txtURL.SetText("www.edited.example");
+    const Names filesBefore = DataFiles();
+
+    commands.imgButton_Click(GetParam().index);
+
+    EXPECT_EQ(desktop.calls, Beeped(GetParam().desktop));
+    EXPECT_EQ(commentWindow.calls, GetParam().commentWindow);
+    EXPECT_EQ(window.lstMain.ListIndex(), 1);
+    EXPECT_EQ(window.lstMain.ListCount(), 3);
+    EXPECT_EQ(window.txtTitle.Text(), "edited title");
+    EXPECT_EQ(window.txtURL.Text(), "www.edited.example");
+    EXPECT_EQ(DataFiles(), filesBefore);
+    EXPECT_EQ(Stored("beta"), BytesOf(Sample("beta")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ButtonTest,
+    ::testing::Values(ButtonCase{0, {"ShellOpen www.edited.example"}, {}},
+                      ButtonCase{1, {"ClearClipboard", "SetClipboardText www.edited.example"}, {}},
+                      ButtonCase{5, {"ClearClipboard", "SetClipboardText user-beta"}, {}},
+                      ButtonCase{6, {"ClearClipboard", "SetClipboardText secret-beta"}, {}},
+                      ButtonCase{7, {"ClearClipboard"}, {}},
+                      ButtonCase{
+                          8, {}, {"ShowComment edited title | comment of beta\r\nsecond line"}},
+                      ButtonCase{9, {}, {}}, ButtonCase{10, {}, {"ShowVersionInfo"}},
+                      ButtonCase{11, {}, {}}, ButtonCase{-1, {}, {}}, ButtonCase{32767, {}, {}}));
+
+TEST_F(MainCommandsTest, CopyButtonsLeaveTheClipboardAloneForAnEmptyBox) {
+    window.txtURL.SetText("");
+    window.txtCustom[1].SetText("");
+    window.txtCustom[3].SetText("");
+    for (const int index : {1, 5, 6}) {
+        commands.imgButton_Click(index);
+    }
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", "Beep", "Beep"}));
+
+    window.txtURL.SetText(" ");
+    commands.imgButton_Click(1);
+    EXPECT_EQ(desktop.calls.back(), "SetClipboardText  ");
+}
+
+TEST_F(MainCommandsTest, AMaskedValueIsCopiedAsASecretInPlainText) {
+    ASSERT_EQ(store.StoreItem(Sample("0-bank", "PASSWORD")), FileResult::Ok);
+    controller.ReloadItemList();
+    ASSERT_EQ(window.txtCustom[3].PasswordChar(), "*");
+    desktop.calls.clear();
+
+    commands.imgButton_Click(6);
+    commands.imgButton_Click(5);
+
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", "ClearClipboard", "SetClipboardSecret secret-0-bank",
+                                    "Beep", "ClearClipboard", "SetClipboardText user-0-bank"}));
+}
+
+TEST_F(MainCommandsTest, ShortcutTakesTheEditedBoxes) {
+    window.txtTitle.SetText("ショートカット");
+    window.txtURL.SetText("https://例え.example/パス");
+    commands.imgButton_Click(9);
+    EXPECT_EQ(ReadBytes(program.Path("ショートカット.url")),
+              "[InternetShortcut]\r\nURL=https://\x97\xe1\x82\xa6.example/\x83\x70\x83\x58\r\n");
+    EXPECT_EQ(Stored("alpha"), BytesOf(Sample("alpha")));
+}
+
+TEST_F(MainCommandsTest, DoubleClickOpensTheStoredUrlNotTheBox) {
+    Select(2);
+    window.txtURL.SetText("https://edited.example/");
+    commands.lstMain_DblClick();
+    EXPECT_EQ(desktop.calls, Calls{"ShellOpen \"https://gamma.example/\""});
+    EXPECT_EQ(window.txtURL.Text(), "https://edited.example/");
+}
+
+TEST_F(MainCommandsTest, DoubleClickOnAVanishedOrEmptyFileOpensNothingUsable) {
+    ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
+    ASSERT_TRUE(test::WriteBytes(store.ItemPath("gamma"), ""));
+    for (const int index : {1, 2}) {
+        Select(index);
+        commands.lstMain_DblClick();
+        EXPECT_EQ(desktop.calls, Calls{"ShellOpen "}) << index;
+        EXPECT_EQ(window.lstMain.ListCount(), 3);
+    }
+}
+
+// ---- Delete ----
+
+TEST_F(MainCommandsTest, DeleteAnsweredNoChangesNothing) {
+    Select(1);
+    desktop.SetNextAnswers({msgbox::No});
+    commands.imgButton_Click(3);
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete}));
+    EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "beta.txt", "gamma.txt"}));
+    EXPECT_EQ(window.lstMain.ListIndex(), 1);
+}
+
+TEST_F(MainCommandsTest, DeleteRemovesTheSelectedEntryWhateverTheTitleBoxSays) {
+    Select(1);
+    window.txtTitle.SetText("gamma");
+    desktop.SetNextAnswers({msgbox::Yes});
+    commands.imgButton_Click(3);
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete}));
+    EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "gamma.txt"}));
+    EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
+    EXPECT_EQ(window.txtTitle.Text(), "alpha");
+    EXPECT_EQ(window.staMain.PanelText(2), "1/2");
+}
+
+TEST_F(MainCommandsTest, DeletingTheLastItemBringsBackTheTemplate) {
+    desktop.SetNextAnswers({msgbox::Yes, msgbox::Yes, msgbox::Yes});
+    for (int i = 0; i < 3; ++i) {
+        commands.imgButton_Click(3);
+    }
+    EXPECT_EQ(DataFiles(), Names{"新規データ.txt"});
+    EXPECT_EQ(Stored("新規データ"), BytesOf(NewItemTemplate()));
+    EXPECT_EQ(window.lstMain.Entries(), Names{"新規データ"});
+    EXPECT_EQ(window.txtCustom[3].Shown(), "********");
+    EXPECT_EQ(window.staMain.PanelText(2), "1/1");
+}
+
+TEST_F(MainCommandsTest, DeletingAVanishedFileEndsWithoutAChange) {
+    Select(1);
+    ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
+    desktop.SetNextAnswers({msgbox::Yes});
+    commands.imgButton_Click(3);
+    EXPECT_EQ(window.lstMain.ListCount(), 3);
+    EXPECT_EQ(window.lstMain.ListIndex(), 1);
+    EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "gamma.txt"}));
+}
+
+// ---- New item ----
+
+TEST_F(MainCommandsTest, NewItemWritesTheTemplateWithoutAQuestionWhenThereIsNone) {
+    commands.imgButton_Click(2);
+    EXPECT_EQ(desktop.calls, Calls{"Beep"});
+    EXPECT_EQ(Stored("新規データ"), BytesOf(NewItemTemplate()));
+    EXPECT_EQ(window.lstMain.ListCount(), 4);
+    EXPECT_EQ(window.txtTitle.Text(), "alpha");
+
+    commands.imgButton_Click(2);
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", "Beep"}));
+    EXPECT_EQ(window.lstMain.ListCount(), 4);
+}
+
+TEST_F(MainCommandsTest, NewItemAsksBeforeReplacingAChangedNewItem) {
+    Item changed = NewItemTemplate();
+    changed.Custom1Value = "my login";
+    ASSERT_EQ(store.StoreItem(changed), FileResult::Ok);
+    Select(0);
+
+    desktop.SetNextAnswers({msgbox::No});
+    commands.imgButton_Click(2);
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmOverwrite}));
+    EXPECT_EQ(Stored("新規データ"), BytesOf(changed));
+
+    desktop.calls.clear();
+    desktop.SetNextAnswers({msgbox::Yes});
+    commands.imgButton_Click(2);
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmOverwrite}));
+    EXPECT_EQ(Stored("新規データ"), BytesOf(NewItemTemplate()));
+}
+
+// ---- Save ----
+
+class SaveTest : public MainCommandsTest {
+  protected:
+    void SetUp() override {
+        MainCommandsTest::SetUp();
+        Select(1);
+        window.txtURL.SetText("https://edited.example/");
+        window.txtCustom[3].SetText("new secret");
+        window.txtText.SetText("edited\r\ncomment");
+    }
+
+    Item Edited(const std::string& title) {
+        Item item = Sample("beta");
+        item.Title = title;
+        item.URL = "https://edited.example/";
+        item.Custom2Value = "new secret";
+        item.Comment = "edited\r\ncomment";
+        return item;
+    }
+
+    void Save(const std::string& title) {
+        window.txtTitle.SetText(title);
+        commands.imgButton_Click(4);
+    }
+
+    // The edits survive and the same entry stays selected.
+    void ExpectEditsKept(const std::string& title) {
+        EXPECT_EQ(window.lstMain.ListIndex(), 1);
+        EXPECT_EQ(window.txtTitle.Text(), title);
+        EXPECT_EQ(window.txtURL.Text(), "https://edited.example/");
+        EXPECT_EQ(window.txtText.Text(), "edited\r\ncomment");
+    }
+
+    // The list was refilled: its first entry is shown with what is stored.
+    void ExpectReloaded() {
+        EXPECT_EQ(window.lstMain.ListIndex(), 0);
+        EXPECT_EQ(window.txtTitle.Text(), window.lstMain.List(0));
+        EXPECT_EQ(window.txtURL.Text(), store.ReadItem(window.lstMain.List(0)).URL);
+    }
+};
+
+TEST_F(SaveTest, UnchangedTitleRewritesInPlaceAndReloads) {
+    Save("beta");
+    EXPECT_EQ(desktop.calls, Calls{"Beep"});
+    EXPECT_EQ(Stored("beta"), BytesOf(Edited("beta")));
+    EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "beta.txt", "gamma.txt"}));
+    ExpectReloaded();
+    EXPECT_EQ(window.txtTitle.Text(), "alpha");
+}
+
+TEST_F(SaveTest, NewTitleRenamesTheFile) {
+    Save("0-first");
+    EXPECT_EQ(desktop.calls, Calls{"Beep"});
+    EXPECT_EQ(DataFiles(), (Names{"0-first.txt", "alpha.txt", "gamma.txt"}));
+    EXPECT_EQ(Stored("0-first"), BytesOf(Edited("0-first")));
+    ExpectReloaded();
+    EXPECT_EQ(window.txtTitle.Text(), "0-first");
+}
+
+TEST_F(SaveTest, ACaseOnlyChangeTakesTheRenamePath) {
+    Save("Beta");
+    EXPECT_EQ(desktop.calls, Calls{"Beep"});
+    EXPECT_EQ(DataFiles(), (Names{"Beta.txt", "alpha.txt", "gamma.txt"}));
+    EXPECT_EQ(Stored("Beta"), BytesOf(Edited("Beta")));
+}
+
+struct RefusedCase {
+    std::string name;
+    std::string title;
+    std::string comment;  // empty: keep the edit
+    bool removeOldFile;
+};
+
+class RefusedSaveTest : public SaveTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedSaveTest, ReportsTheFailureAndKeepsTheEdits) {
+    const RefusedCase& c = GetParam();
+    if (!c.comment.empty()) {
+        window.txtText.SetText(c.comment);
+    }
+    if (c.removeOldFile) {
+        ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
+    }
+    const Names filesBefore = DataFiles();
+
+    Save(c.title);
+
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+    EXPECT_EQ(DataFiles(), filesBefore);
+    EXPECT_EQ(Stored("gamma"), BytesOf(Sample("gamma")));
+    EXPECT_EQ(window.lstMain.ListIndex(), 1);
+    EXPECT_EQ(window.txtTitle.Text(), c.title);
+    EXPECT_EQ(window.txtURL.Text(), "https://edited.example/");
+    if (!c.removeOldFile) {
+        EXPECT_EQ(Stored("beta"), BytesOf(Sample("beta")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, RefusedSaveTest,
+    ::testing::Values(RefusedCase{"TakenTitle", "gamma", "", false},
+                      RefusedCase{"Slash", "a/b", "", false},
+                      RefusedCase{"Backslash", "a\\b", "", false},
+                      RefusedCase{"VanishedOldFile", "delta", "", true},
+                      RefusedCase{"EmojiSameTitle", "beta", "smile \xF0\x9F\x98\x80", false},
+                      RefusedCase{"EmojiNewTitle", "delta", "smile \xF0\x9F\x98\x80", false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(SaveTest, AWriteThatFailsAfterTheRenameIsReportedAndReloaded) {
+    window.txtText.SetText(std::string(4096, 'x'));
+    {
+        test::FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.Active());
+        Save("0-renamed");
+    }
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+    EXPECT_EQ(DataFiles(), (Names{"0-renamed.txt", "alpha.txt", "gamma.txt"}));
+    EXPECT_EQ(Stored("0-renamed"), BytesOf(Sample("beta")));
+    ExpectReloaded();
+    EXPECT_EQ(window.txtTitle.Text(), "0-renamed");
+}
+
+}  // namespace
+}  // namespace torvela
