@@ -16,6 +16,8 @@ std::string QtLineEditBox::Text() const {
 
 void QtLineEditBox::SetText(const std::string& text) {
     widget_.setText(QString::fromStdString(text));
+    // Show the start of a text wider than the box, as a freshly filled text box does.
+    widget_.setCursorPosition(0);
 }
 
 std::string QtLineEditBox::PasswordChar() const {

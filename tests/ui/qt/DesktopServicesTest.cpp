@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -63,12 +64,30 @@ TEST_F(ShellOpenTest, AnEmptyTargetOpensNothing) {
     EXPECT_TRUE(recorder.opened.isEmpty());
 }
 
-TEST(ClipboardTest, SetsPlainTextAndClears) {
+TEST(ClipboardTest, HoldsExactlyThePlainTextAndClears) {
     QtDesktopServices desktop;
-    desktop.SetClipboardText("コピー text");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("コピー text"));
+    desktop.SetClipboardSecret("old secret");
+    desktop.ClearClipboard();
+    desktop.SetClipboardText("コピー text ");
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), QStringLiteral("コピー text "));
+    EXPECT_FALSE(data->hasFormat(QStringLiteral("x-kde-passwordManagerHint")));
+
     desktop.ClearClipboard();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    const QMimeData* cleared = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(cleared == nullptr || cleared->formats().isEmpty());
+}
+
+TEST(ClipboardTest, ASecretCarriesTheHintForClipboardManagers) {
+    QtDesktopServices desktop;
+    desktop.SetClipboardSecret("pässwörd");
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), QStringLiteral("pässwörd"));
+    EXPECT_EQ(data->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArrayLiteral("secret"));
+    desktop.ClearClipboard();
 }
 
 // Answers the message box that opens next, once the event loop runs inside exec().

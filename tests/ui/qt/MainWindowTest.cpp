@@ -87,6 +87,32 @@ TEST_F(MainWindowTest, ShowsItemsWrittenOnAJapaneseSystem) {
     EXPECT_EQ(Text("txtTitle"), QStringLiteral("Beta"));
     EXPECT_EQ(Find<QLineEdit>("txtCustom3").displayText(), QStringLiteral("visible"));
     EXPECT_EQ(Position(), QStringLiteral("2/3"));
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(list.item(0)).center());
+    EXPECT_EQ(Text("txtTitle"), QStringLiteral("alpha"));
+    EXPECT_EQ(Position(), QStringLiteral("1/3"));
+}
+
+TEST_F(MainWindowTest, ButtonsAnswerAClickAndADoubleClickOnAnEntryOpensItsStoredUrl) {
+    window.Load();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto& list = Find<QListWidget>("lstMain");
+    // As the window system delivers it: press, release, then the second press as a double click.
+    const QPoint entry = list.visualItemRect(list.item(0)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, entry);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, entry);
+    EXPECT_EQ(desktop.calls, std::vector<std::string>{"ShellOpen \"URL\""});
+
+    desktop.calls.clear();
+    // Button 7 at 4800/4920 twips; a press outside a button and a release on it is no click.
+    const QPoint onButton7(4800 / 15 + 8, 4920 / 15 + 8);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, onButton7);
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, onButton7);
+    QTest::mouseClick(&window, Qt::RightButton, {}, onButton7);
+    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"Beep", "ClearClipboard"}));
 }
 
 TEST_F(MainWindowTest, FirstStartShowsTheTemplateInAFixedWindow) {
