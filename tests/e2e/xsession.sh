@@ -83,3 +83,38 @@ start_program() {
     program_pid=$!
     e2e_pids+=("$program_pid")
 }
+
+# Clicks at a point given in twips from the top-left corner of the window's client area.
+click_at_twips() {
+    local window=$1 left=$2 top=$3
+    xdotool mousemove --window "$window" $((left / 15)) $((top / 15)) click 1
+}
+
+# Clicks the middle of button i of the main window.
+click_button() {
+    local window=$1 index=$2
+    local -a lefts=(3000 6600 3480 3840 4320 6600 6600 4800 5160 5520 6600)
+    local -a tops=(4920 480 4920 4920 4920 960 1320 4920 4920 4920 4920)
+    click_at_twips "$window" $((lefts[index] + 120)) $((tops[index] + 120))
+}
+
+# Replaces the text of the single-line box whose top-left corner is at the given twips.
+type_into_box() {
+    local window=$1 left=$2 top=$3 text=$4
+    click_at_twips "$window" $((left + 60)) $((top + 135))
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 -- "$text"
+}
+
+clipboard_is() {
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+
+clipboard_targets() {
+    xclip -o -selection clipboard -t TARGETS 2>/dev/null
+}
+
+# The client area's width and height of a window, as "W H".
+window_size() {
+    xwininfo -id "$1" | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w, h}'
+}
