@@ -2,10 +2,12 @@
 
 #include <QLineEdit>
 #include <limits>
+#include <utility>
 
 namespace torvela {
 
-QtLineEditBox::QtLineEditBox(QLineEdit& widget) : widget_(widget) {
+QtLineEditBox::QtLineEditBox(QLineEdit& widget, std::string tag)
+    : widget_(widget), tag_(std::move(tag)) {
     // QLineEdit cuts text at 32767 characters by default; a stored field has no such limit.
     widget_.setMaxLength(std::numeric_limits<int>::max());
 }

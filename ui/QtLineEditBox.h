@@ -10,16 +10,18 @@ namespace torvela {
 // since Fusion's own is "●".
 class QtLineEditBox : public TextBox {
   public:
-    explicit QtLineEditBox(QLineEdit& widget);
+    explicit QtLineEditBox(QLineEdit& widget, std::string tag = {});
 
     std::string Text() const override;
     void SetText(const std::string& text) override;
     std::string PasswordChar() const override;
     void SetPasswordChar(const std::string& mask) override;
+    std::string Tag() const override { return tag_; }
 
   private:
     QLineEdit& widget_;
     std::string mask_;
+    std::string tag_;
 };
 
 }  // namespace torvela

@@ -15,6 +15,7 @@ class QtPlainTextBox : public TextBox {
     void SetText(const std::string& text) override;
     std::string PasswordChar() const override { return {}; }
     void SetPasswordChar(const std::string&) override {}
+    std::string Tag() const override { return {}; }
 
   private:
     QPlainTextEdit& widget_;

@@ -16,6 +16,9 @@ class TextBox {
     // The text itself does not change.
     virtual std::string PasswordChar() const = 0;
     virtual void SetPasswordChar(const std::string& mask) = 0;
+
+    // The free text the layout gives the box; the hover hint of the custom fields.
+    virtual std::string Tag() const = 0;
 };
 
 }  // namespace torvela

@@ -12,6 +12,9 @@ class FakeTextBox : public TextBox {
     void SetText(const std::string& text) override { text_ = text; }
     std::string PasswordChar() const override { return mask_; }
     void SetPasswordChar(const std::string& mask) override { mask_ = mask; }
+    std::string Tag() const override { return tag; }
+
+    std::string tag;
 
     // What the box shows: one mask character per character of the text when masked.
     std::string Shown() const;

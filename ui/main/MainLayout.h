@@ -3,9 +3,38 @@
 #include <array>
 #include <string_view>
 
-// The windowless elements of frmMain, in twips from the top-left corner of the client area.
+// Where everything of frmMain sits, in twips from the top-left corner of the client area.
 namespace torvela::main_layout {
 
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline constexpr int kClientWidth = 6975;
+inline constexpr int kClientHeight = 5550;
+
+// Windowed controls.
+inline constexpr Box kTitleBox{3000, 120, 3855, 270};
+inline constexpr Box kUrlBox{3000, 480, 3495, 270};
+inline constexpr std::array<Box, 4> kCustomBoxes{{
+    {3000, 960, 975, 270},
+    {4080, 960, 2415, 270},
+    {3000, 1320, 975, 270},
+    {4080, 1320, 2415, 270},
+}};
+inline constexpr std::array<std::string_view, 4> kCustomTags = {
+    "カスタムフィールド1のタイトル", "カスタムフィールド1", "カスタムフィールド2のタイトル",
+    "カスタムフィールド2"};
+inline constexpr Box kCommentBox{3000, 1800, 3855, 3015};
+inline constexpr Box kItemList{120, 120, 2775, 5100};
+inline constexpr Box kStatusBar{0, 5295, 6975, 255};
+inline constexpr int kHintPanelWidth = 5490;
+inline constexpr int kPositionPanelWidth = 1440;
+
+// The picture buttons.
 struct ButtonSpec {
     int left;
     int top;
@@ -26,6 +55,53 @@ inline constexpr std::array<ButtonSpec, 11> kButtons = {{
     {5160, 4920, "コメントを大きく表示"},
     {5520, 4920, "ショートカットを作成"},
     {6600, 4920, "バージョン情報"},
+}};
+
+// The highlight under the hovered button: one pixel larger than a button each way, parked
+// beyond the right edge of the client area.
+inline constexpr Box kHighlight{7080, 4920, 255, 255};
+
+// Etched separators: in each pair a 1-pixel light line over a 2-pixel dark one.
+struct Line {
+    int x1;
+    int y1;
+    int x2;
+    int y2;
+    bool light;
+};
+
+inline constexpr std::array<Line, 10> kLines = {{
+    {3000, 840, 6840, 840, true},
+    {6840, 840, 3000, 840, false},
+    {3000, 1680, 6840, 1680, true},
+    {6840, 1680, 3000, 1680, false},
+    {3360, 4920, 3360, 5160, true},
+    {3360, 5160, 3360, 4920, false},
+    {4200, 4920, 4200, 5160, true},
+    {4200, 4920, 4200, 5160, false},
+    {4680, 4920, 4680, 5160, true},
+    {4680, 4920, 4680, 5160, false},
+}};
+
+// A credit line the status bar covers whole.
+inline constexpr Box kSecretLabel{120, 5400, 1455, 135};
+inline constexpr std::string_view kSecretText = "Torvela Project";
+
+// The windowless elements from the lowest up; windowed controls lie over all of them.
+enum class Element { Line, Highlight, Button, Label };
+
+struct PaintStep {
+    Element element;
+    int index;
+};
+
+inline constexpr std::array<PaintStep, 23> kPaintOrder = {{
+    {Element::Line, 9},   {Element::Line, 7},   {Element::Highlight, 0}, {Element::Line, 1},
+    {Element::Line, 0},   {Element::Line, 3},   {Element::Line, 2},      {Element::Button, 5},
+    {Element::Button, 6}, {Element::Button, 0}, {Element::Button, 1},    {Element::Button, 2},
+    {Element::Button, 3}, {Element::Line, 6},   {Element::Button, 7},    {Element::Button, 4},
+    {Element::Line, 5},   {Element::Line, 4},   {Element::Button, 8},    {Element::Line, 8},
+    {Element::Label, 0},  {Element::Button, 9}, {Element::Button, 10},
 }};
 
 }  // namespace torvela::main_layout

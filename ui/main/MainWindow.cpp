@@ -12,75 +12,72 @@
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 #include "ui/main/MainLayout.h"
+#include "ui/main/WindowlessPainter.h"
 
 namespace torvela {
 namespace {
 
-constexpr int kClientWidth = 6975;
-constexpr int kClientHeight = 5550;
+namespace layout = main_layout;
 
-struct Box {
-    int left, top, width, height;
-};
-
-constexpr Box kTitleBox{3000, 120, 3855, 270};
-constexpr Box kUrlBox{3000, 480, 3495, 270};
-constexpr std::array<Box, 4> kCustomBoxes{{
-    {3000, 960, 975, 270},
-    {4080, 960, 2415, 270},
-    {3000, 1320, 975, 270},
-    {4080, 1320, 2415, 270},
-}};
-constexpr Box kCommentBox{3000, 1800, 3855, 3015};
-constexpr Box kItemList{120, 120, 2775, 5100};
-constexpr Box kStatusBar{0, 5295, 6975, 255};
-constexpr int kHintPanelWidth = 5490;
-constexpr int kPositionPanelWidth = 1440;
+QRect PixelRect(const layout::Box& box) {
+    return TwipsRect(box.left, box.top, box.width, box.height);
+}
 
 template <typename Widget>
-Widget* Place(Widget* widget, const Box& box, const char* name) {
-    widget->setGeometry(TwipsRect(box.left, box.top, box.width, box.height));
+Widget* Place(Widget* widget, const layout::Box& box, const char* name) {
+    widget->setGeometry(PixelRect(box));
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
 
-QLineEdit* MakeLineEdit(QWidget* parent, const Box& box, const char* name) {
+QLineEdit* MakeLineEdit(QWidget* parent, const layout::Box& box, const char* name) {
     return Place(new QLineEdit(parent), box, name);
 }
 
 QPlainTextEdit* MakeCommentBox(QWidget* parent) {
-    auto* box = Place(new QPlainTextEdit(parent), kCommentBox, "txtText");
+    auto* box = Place(new QPlainTextEdit(parent), layout::kCommentBox, "txtText");
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the item list, as in every other box.
+    box->setTabChangesFocus(true);
     return box;
 }
 
 QListWidget* MakeItemList(QWidget* parent) {
-    auto* list = Place(new QListWidget(parent), kItemList, "lstMain");
+    auto* list = Place(new QListWidget(parent), layout::kItemList, "lstMain");
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
     return list;
 }
 
-QRect ButtonRect(std::size_t index) {
-    const main_layout::ButtonSpec& button = main_layout::kButtons[index];
-    return TwipsRect(button.left, button.top, main_layout::kButtonSize, main_layout::kButtonSize);
+QStatusBar* MakeStatusBar(QWidget* parent) {
+    auto* bar = Place(new QStatusBar(parent), layout::kStatusBar, "staMain");
+    bar->setAutoFillBackground(true);
+    return bar;
 }
 
 QIcon Picture(const char* name) {
     return QIcon(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(name)));
 }
 
-// The pictures the buttons have in the layout; the others get theirs at start-up.
-std::array<QIcon, 11> LayoutPictures() {
-    return {
-        QIcon(), Picture("copy"),  Picture("new"), Picture("delete"),   Picture("save"),   QIcon(),
-        QIcon(), Picture("clear"), QIcon(),        Picture("shortcut"), Picture("version")};
+// The pictures the buttons have in the layout; 0, 5, 6 and 8 get theirs at start-up.
+constexpr std::array<const char*, 11> kPictures = {nullptr, "copy",     "new",    "delete",
+                                                   "save",  nullptr,    nullptr,  "clear",
+                                                   nullptr, "shortcut", "version"};
+
+std::array<QtImage, 11> MakeButtons() {
+    auto make = [](std::size_t i) {
+        const layout::ButtonSpec& spec = layout::kButtons[i];
+        return QtImage(spec.left, spec.top, std::string(spec.tag),
+                       kPictures[i] ? Picture(kPictures[i]) : QIcon());
+    };
+    return {make(0), make(1), make(2), make(3), make(4), make(5),
+            make(6), make(7), make(8), make(9), make(10)};
 }
 
-QStatusBar* MakeStatusBar(QWidget* parent) {
-    auto* bar = Place(new QStatusBar(parent), kStatusBar, "staMain");
-    return bar;
+std::string Tag(std::size_t customIndex) {
+    return std::string(layout::kCustomTags[customIndex]);
 }
 
 }  // namespace
@@ -91,42 +88,42 @@ MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       lstMain_(MakeItemList(this)),
-      txtTitle_(MakeLineEdit(this, kTitleBox, "txtTitle")),
-      txtURL_(MakeLineEdit(this, kUrlBox, "txtURL")),
-      txtCustom_{MakeLineEdit(this, kCustomBoxes[0], "txtCustom0"),
-                 MakeLineEdit(this, kCustomBoxes[1], "txtCustom1"),
-                 MakeLineEdit(this, kCustomBoxes[2], "txtCustom2"),
-                 MakeLineEdit(this, kCustomBoxes[3], "txtCustom3")},
+      txtTitle_(MakeLineEdit(this, layout::kTitleBox, "txtTitle")),
+      txtURL_(MakeLineEdit(this, layout::kUrlBox, "txtURL")),
+      txtCustom_{MakeLineEdit(this, layout::kCustomBoxes[0], "txtCustom0"),
+                 MakeLineEdit(this, layout::kCustomBoxes[1], "txtCustom1"),
+                 MakeLineEdit(this, layout::kCustomBoxes[2], "txtCustom2"),
+                 MakeLineEdit(this, layout::kCustomBoxes[3], "txtCustom3")},
       txtText_(MakeCommentBox(this)),
       staMain_(MakeStatusBar(this)),
       list_(*lstMain_),
       title_(*txtTitle_),
       url_(*txtURL_),
-      custom_{QtLineEditBox(*txtCustom_[0]), QtLineEditBox(*txtCustom_[1]),
-              QtLineEditBox(*txtCustom_[2]), QtLineEditBox(*txtCustom_[3])},
+      custom_{QtLineEditBox(*txtCustom_[0], Tag(0)), QtLineEditBox(*txtCustom_[1], Tag(1)),
+              QtLineEditBox(*txtCustom_[2], Tag(2)), QtLineEditBox(*txtCustom_[3], Tag(3))},
       text_(*txtText_),
-      status_(*staMain_, TwipsToPixels(kHintPanelWidth), TwipsToPixels(kPositionPanelWidth)),
-      controller_(MainControls{list_,
-                               title_,
-                               url_,
-                               {&custom_[0], &custom_[1], &custom_[2], &custom_[3]},
-                               text_,
-                               status_},
-                  store, desktop),
-      commands_(MainControls{list_,
-                             title_,
-                             url_,
-                             {&custom_[0], &custom_[1], &custom_[2], &custom_[3]},
-                             text_,
-                             status_},
-                store, shortcuts, commentWindow_, desktop, controller_),
-      buttonPictures_(LayoutPictures()) {
+      status_(*staMain_, TwipsToPixels(layout::kHintPanelWidth),
+              TwipsToPixels(layout::kPositionPanelWidth)),
+      imgButton_(MakeButtons()),
+      shpButton_(*this, layout::kHighlight.left, layout::kHighlight.top, layout::kHighlight.width,
+                 layout::kHighlight.height),
+      controller_(Controls(), store, desktop),
+      commands_(Controls(), store, shortcuts, commentWindow_, desktop, controller_),
+      hover_(HoverControls{{&imgButton_[0], &imgButton_[1], &imgButton_[2], &imgButton_[3],
+                            &imgButton_[4], &imgButton_[5], &imgButton_[6], &imgButton_[7],
+                            &imgButton_[8], &imgButton_[9], &imgButton_[10]},
+                           shpButton_,
+                           {&custom_[0], &custom_[1], &custom_[2], &custom_[3]},
+                           status_}) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Torvela 1.0"));
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-
-    setFont(GothicFont(9));
     setWindowIcon(Picture("globe"));
+    setFixedSize(TwipsToPixels(layout::kClientWidth), TwipsToPixels(layout::kClientHeight));
+    setFont(GothicFont(9));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    SetTabOrder();
 
     // clear() reports row -1: only a real selection is displayed.
     connect(lstMain_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -136,22 +133,76 @@ MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
     });
     connect(lstMain_, &QListWidget::itemDoubleClicked, this,
             [this] { commands_.lstMain_DblClick(); });
+
+    RouteMouseMoves(lstMain_, [this] { hover_.lstMain_MouseMove(); });
+    RouteMouseMoves(txtTitle_, [this] { hover_.txtTitle_MouseMove(); });
+    RouteMouseMoves(txtURL_, [this] { hover_.txtURL_MouseMove(); });
+    for (int i = 0; i < 4; ++i) {
+        RouteMouseMoves(txtCustom_[static_cast<std::size_t>(i)],
+                        [this, i] { hover_.txtCustom_MouseMove(i); });
+    }
+    RouteMouseMoves(txtText_, [this] { hover_.txtText_MouseMove(); });
+    // The status bar has no handler: moves over it change nothing.
+    RouteMouseMoves(staMain_, {});
 }
 
 MainWindow::~MainWindow() = default;
 
+MainControls MainWindow::Controls() {
+    return {list_, title_, url_, {&custom_[0], &custom_[1], &custom_[2], &custom_[3]},
+            text_, status_};
+}
+
+void MainWindow::SetTabOrder() {
+    const std::array<QWidget*, 8> chain = {txtTitle_,     txtURL_,       txtCustom_[0],
+                                           txtCustom_[1], txtCustom_[2], txtCustom_[3],
+                                           txtText_,      lstMain_};
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+        setTabOrder(chain[i], chain[i + 1]);
+    }
+    staMain_->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* child : staMain_->findChildren<QWidget*>()) {
+        child->setFocusPolicy(Qt::NoFocus);
+    }
+    txtTitle_->setFocus();
+}
+
+void MainWindow::RouteMouseMoves(QWidget* widget, std::function<void()> handler) {
+    QList<QWidget*> parts = widget->findChildren<QWidget*>();
+    parts.prepend(widget);
+    for (QWidget* part : parts) {
+        part->setMouseTracking(true);
+        // Handled here; a move must not reach the window surface as well.
+        part->setAttribute(Qt::WA_NoMousePropagation);
+        part->installEventFilter(this);
+        mouseMoveHandlers_.insert(part, handler);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        const auto found = mouseMoveHandlers_.constFind(watched);
+        if (found != mouseMoveHandlers_.constEnd()) {
+            if (*found) {
+                (*found)();
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MainWindow::Load() {
-    buttonPictures_[0] = windowIcon();
-    buttonPictures_[5] = buttonPictures_[1];
-    buttonPictures_[6] = buttonPictures_[1];
+    imgButton_[0].SetPicture(windowIcon());
+    imgButton_[5].SetPicture(imgButton_[1].Picture());
+    imgButton_[6].SetPicture(imgButton_[1].Picture());
     // Reading the comment window's icon creates that window, hidden.
-    buttonPictures_[8] = commentWindow_.Icon();
+    imgButton_[8].SetPicture(commentWindow_.Icon());
     controller_.Form_Load();
 }
 
-int MainWindow::ButtonAt(QPoint point) {
-    for (std::size_t i = 0; i < main_layout::kButtons.size(); ++i) {
-        if (ButtonRect(i).contains(point)) {
+int MainWindow::ButtonAt(QPoint point) const {
+    for (std::size_t i = 0; i < imgButton_.size(); ++i) {
+        if (ButtonRect(imgButton_[i]).contains(point)) {
             return static_cast<int>(i);
         }
     }
@@ -160,8 +211,15 @@ int MainWindow::ButtonAt(QPoint point) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    for (std::size_t i = 0; i < buttonPictures_.size(); ++i) {
-        buttonPictures_[i].paint(&painter, ButtonRect(i));
+    PaintWindowless(painter, palette(), imgButton_, shpButton_);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    const int button = ButtonAt(event->position().toPoint());
+    if (button >= 0) {
+        hover_.imgButton_MouseMove(button);
+    } else {
+        hover_.Form_MouseMove();
     }
 }
 

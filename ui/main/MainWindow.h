@@ -1,19 +1,23 @@
 #pragma once
 
-#include <QIcon>
+#include <QHash>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "platform/DesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
+#include "ui/QtImage.h"
 #include "ui/QtLineEditBox.h"
 #include "ui/QtListBox.h"
 #include "ui/QtPlainTextBox.h"
+#include "ui/QtShape.h"
 #include "ui/QtStatusBar.h"
 #include "ui/comment/QtCommentWindow.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainController.h"
+#include "ui/main/MainHover.h"
 
 class QLineEdit;
 class QListWidget;
@@ -22,7 +26,8 @@ class QStatusBar;
 
 namespace torvela {
 
-// frmMain: lays the controls out and hands each event to the window logic.
+// frmMain: lays the controls out, paints the windowless elements and hands each event to the
+// one handler of the window logic.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -35,18 +40,26 @@ class MainWindow : public QWidget {
     void Load();
 
     QtCommentWindow& CommentWindowHost() { return commentWindow_; }
+    const QtShape& Highlight() const { return shpButton_; }
 
     // The button under a point of the window surface, or -1.
-    static int ButtonAt(QPoint point);
+    int ButtonAt(QPoint point) const;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    MainControls Controls();
+    // Mouse moves over the widget and everything in it go to the handler, never further up.
+    void RouteMouseMoves(QWidget* widget, std::function<void()> handler);
+    void SetTabOrder();
+
     QListWidget* lstMain_;
     QLineEdit* txtTitle_;
     QLineEdit* txtURL_;
@@ -60,11 +73,15 @@ class MainWindow : public QWidget {
     std::array<QtLineEditBox, 4> custom_;
     QtPlainTextBox text_;
     QtStatusBar status_;
+    std::array<QtImage, 11> imgButton_;
+    QtShape shpButton_;
     QtCommentWindow commentWindow_;
+
     MainController controller_;
     MainCommands commands_;
+    MainHover hover_;
 
-    std::array<QIcon, 11> buttonPictures_;
+    QHash<QObject*, std::function<void()>> mouseMoveHandlers_;
     int pressedButton_ = -1;
 };
 

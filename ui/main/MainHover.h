@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "ui/Image.h"
+#include "ui/Shape.h"
+#include "ui/StatusBar.h"
+#include "ui/TextBox.h"
+
+namespace torvela {
+
+// What the hover feedback reads and writes.
+struct HoverControls {
+    std::array<const Image*, 11> imgButton;
+    Shape& shpButton;
+    std::array<const TextBox*, 4> txtCustom;
+    StatusBar& staMain;
+};
+
+// The hint panel says what lies under the pointer, and the highlight sits on the hovered button.
+// Driven by mouse moves alone: no timers, no leave events.
+class MainHover {
+  public:
+    explicit MainHover(const HoverControls& controls) : controls_(controls) {}
+
+    // The pointer over the window surface: over no control, a separator or the highlight.
+    void Form_MouseMove();
+    void imgButton_MouseMove(int index);
+    void txtCustom_MouseMove(int index);
+    void lstMain_MouseMove();
+    void txtTitle_MouseMove();
+    void txtURL_MouseMove();
+    void txtText_MouseMove();
+
+  private:
+    void SetHint(const std::string& text);
+
+    HoverControls controls_;
+};
+
+}  // namespace torvela

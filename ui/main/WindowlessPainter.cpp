@@ -1,0 +1,68 @@
+#include "ui/main/WindowlessPainter.h"
+
+#include <QPainter>
+#include <QPalette>
+
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
+#include "ui/main/MainLayout.h"
+
+namespace torvela {
+namespace {
+
+using main_layout::Element;
+
+void PaintLine(QPainter& painter, const QPalette& palette, const main_layout::Line& line) {
+    // The light line is one pixel wide, its dark partner two, so one row of each shows.
+    QPen pen(palette.color(line.light ? QPalette::Light : QPalette::Dark), line.light ? 1 : 2);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(TwipsToPixels(line.x1), TwipsToPixels(line.y1), TwipsToPixels(line.x2),
+                     TwipsToPixels(line.y2));
+}
+
+void PaintHighlight(QPainter& painter, const QPalette& palette, const QtShape& highlight) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette.color(QPalette::Highlight));
+    painter.drawRoundedRect(highlight.Rect(), 3, 3);
+    painter.setBrush(Qt::NoBrush);
+}
+
+void PaintLabel(QPainter& painter, const QPalette& palette) {
+    const main_layout::Box& box = main_layout::kSecretLabel;
+    painter.setFont(GothicFont(8.25));
+    painter.setPen(palette.color(QPalette::WindowText));
+    painter.drawText(TwipsRect(box.left, box.top, box.width, box.height), Qt::AlignLeft,
+                     QString::fromUtf8(main_layout::kSecretText.data(),
+                                       static_cast<qsizetype>(main_layout::kSecretText.size())));
+}
+
+}  // namespace
+
+QRect ButtonRect(const Image& button) {
+    return TwipsRect(button.Left(), button.Top(), main_layout::kButtonSize,
+                     main_layout::kButtonSize);
+}
+
+void PaintWindowless(QPainter& painter, const QPalette& palette,
+                     const std::array<QtImage, 11>& buttons, const QtShape& highlight) {
+    for (const main_layout::PaintStep& step : main_layout::kPaintOrder) {
+        const auto index = static_cast<std::size_t>(step.index);
+        switch (step.element) {
+            case Element::Line:
+                PaintLine(painter, palette, main_layout::kLines[index]);
+                break;
+            case Element::Highlight:
+                PaintHighlight(painter, palette, highlight);
+                break;
+            case Element::Button:
+                buttons[index].Picture().paint(&painter, ButtonRect(buttons[index]));
+                break;
+            case Element::Label:
+                PaintLabel(painter, palette);
+                break;
+        }
+    }
+}
+
+}  // namespace torvela

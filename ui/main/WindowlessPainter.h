@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "ui/QtImage.h"
+#include "ui/QtShape.h"
+
+class QPainter;
+class QPalette;
+
+namespace torvela {
+
+// Paints the windowless elements of frmMain onto its surface in their fixed order: separators,
+// the highlight, the picture buttons and the hidden credit line.
+void PaintWindowless(QPainter& painter, const QPalette& palette,
+                     const std::array<QtImage, 11>& buttons, const QtShape& highlight);
+
+// The button's place on the surface, in logical pixels.
+QRect ButtonRect(const Image& button);
+
+}  // namespace torvela
