@@ -118,3 +118,23 @@ clipboard_targets() {
 window_size() {
     xwininfo -id "$1" | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w, h}'
 }
+
+# Moves the pointer to a point given in twips of the window's client area.
+move_to_twips() {
+    xdotool mousemove --window "$1" $(($2 / 15)) $(($3 / 15))
+}
+
+# Saves the window's client area as a PNG.
+shoot() {
+    import -window "$1" "$2"
+}
+
+# The colour of one pixel of a PNG, as RRGGBB.
+pixel() {
+    convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}
+
+# A digest of a rectangle W x H + X + Y of a PNG, to tell whether it changed.
+region_digest() {
+    convert "$1" -crop "$2" +repage rgb:- | md5sum | cut -d' ' -f1
+}
