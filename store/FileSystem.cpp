@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 namespace torvela::fs {
 
@@ -182,31 +183,10 @@ int WriteTempFile(int fd, const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
-    ReadResult result;
-    Fd fd(-1);
-    if ((result.error = OpenForReading(path, fd)) != 0) {
-        return result;
-    }
-    while (result.bytes.size() < maxBytes) {
-        const ssize_t n =
-            ReadSome(fd.Get(), result.bytes, std::min(kReadChunk, maxBytes - result.bytes.size()));
-        if (n < 0) {
-            result.error = errno;
-            result.bytes.clear();
-            return result;
-        }
-        if (n == 0) {
-            return result;
-        }
-    }
-    if ((result.error = HasMore(fd.Get(), result.truncated)) != 0) {
-        result.bytes.clear();
-    }
-    return result;
-}
+namespace {
 
-ReadResult ReadUntil(const std::string& path, char stop, std::size_t maxBytes) {
+// Reads from the start up to and including the first stop byte, or to the end, at most maxBytes.
+ReadResult ReadBounded(const std::string& path, std::optional<char> stop, std::size_t maxBytes) {
     ReadResult result;
     Fd fd(-1);
     if ((result.error = OpenForReading(path, fd)) != 0) {
@@ -224,16 +204,28 @@ ReadResult ReadUntil(const std::string& path, char stop, std::size_t maxBytes) {
         if (n == 0) {
             return result;
         }
-        const std::size_t found = result.bytes.find(stop, from);
-        if (found != std::string::npos) {
-            result.bytes.resize(found + 1);
-            return result;
+        if (stop) {
+            const std::size_t found = result.bytes.find(*stop, from);
+            if (found != std::string::npos) {
+                result.bytes.resize(found + 1);
+                return result;
+            }
         }
     }
     if ((result.error = HasMore(fd.Get(), result.truncated)) != 0) {
         result.bytes.clear();
     }
     return result;
+}
+
+}  // namespace
+
+ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
+    return ReadBounded(path, std::nullopt, maxBytes);
+}
+
+ReadResult ReadUntil(const std::string& path, char stop, std::size_t maxBytes) {
+    return ReadBounded(path, stop, maxBytes);
 }
 
 int ReplaceFile(const std::string& folder, const std::string& path, std::string_view bytes) {

@@ -2,14 +2,9 @@
 # The comment window and the version information: opened from the buttons, resized, closed and
 # opened again at their first size. TORVELA_SCREENSHOT_DIR, when set, receives pictures.
 source "$(dirname "$0")/xsession.sh"
-binary=$1
 shots=${TORVELA_SCREENSHOT_DIR:-}
 
-start_x
-program="$e2e_scratch/program"
-start_program "$binary" "$program"
-window=$(wait_for_window "Torvela 1.0")
-xdotool windowactivate --sync "$window"
+start_main_window "$1"
 
 # A long comment of several lines, one of them far wider than the box.
 click_at_twips "$window" 3600 2400

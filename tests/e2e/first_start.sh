@@ -2,12 +2,7 @@
 # First start beside no data folder: the template file is written byte for byte and the main
 # window shows it; closing the window ends the program.
 source "$(dirname "$0")/xsession.sh"
-binary=$1
-
-start_x
-program="$e2e_scratch/program"
-start_program "$binary" "$program"
-window=$(wait_for_window "Torvela 1.0")
+start_main_window "$1"
 
 expected="$e2e_scratch/expected.txt"
 printf '"URL"\r\n"ID"\r\n"ID"\r\n"PASSWORD"\r\n"PASSWORD"\r\n"\x83\x52\x83\x81\x83\x93\x83\x67"\r\n' \

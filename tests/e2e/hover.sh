@@ -2,13 +2,7 @@
 # Real pointer moves over two buttons, a text box and the window surface: the highlight's rim
 # and the hint panel on screen, read off screenshots by their pixels.
 source "$(dirname "$0")/xsession.sh"
-binary=$1
-
-start_x
-program="$e2e_scratch/program"
-start_program "$binary" "$program"
-window=$(wait_for_window "Torvela 1.0")
-xdotool windowactivate --sync "$window"
+start_main_window "$1"
 shot=$e2e_scratch/shot
 
 # Button 2 at (232, 328) and button 3 at (256, 328) in pixels; their rims are one pixel beyond.

@@ -2,13 +2,7 @@
 # Real clicks and keys: rename the first item by saving it under a new title, then copy the URL
 # and the masked password and read them back from the clipboard.
 source "$(dirname "$0")/xsession.sh"
-binary=$1
-
-start_x
-program="$e2e_scratch/program"
-start_program "$binary" "$program"
-window=$(wait_for_window "Torvela 1.0")
-xdotool windowactivate --sync "$window"
+start_main_window "$1"
 template=$(xxd -p "$program/data/新規データ.txt" | tr -d '\n')
 
 type_into_box "$window" 3000 120 "Bank account"

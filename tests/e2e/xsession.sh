@@ -138,3 +138,13 @@ pixel() {
 region_digest() {
     convert "$1" -crop "$2" +repage rgb:- | md5sum | cut -d' ' -f1
 }
+
+# The usual start of a journey: a display, the program in a fresh program folder ($program),
+# and its main window ($window), active.
+start_main_window() {
+    start_x
+    program="$e2e_scratch/program"
+    start_program "$1" "$program"
+    window=$(wait_for_window "Torvela 1.0")
+    xdotool windowactivate --sync "$window"
+}

@@ -17,6 +17,10 @@ TEST(QtLineEditBoxTest, KeepsLongTextAndMasksWithAsterisks) {
     box.SetText(longText);
     EXPECT_EQ(box.Text(), longText);
 
+    // A lone LF or a tab can stand in a stored single-line field; they must come back as they were.
+    box.SetText("a\nb\tc");
+    EXPECT_EQ(box.Text(), "a\nb\tc");
+
     box.SetText("秘密pass");
     box.SetPasswordChar("*");
     EXPECT_EQ(edit.displayText(), QStringLiteral("******"));
