@@ -1,26 +1,39 @@
 #!/usr/bin/env bash
-# Real clicks and keys: rename the first item by saving it under a new title, then copy the URL
-# and the masked password and read them back from the clipboard.
+# First start, then real clicks and keys: fill in the template, save it under a new title (the
+# file is renamed and holds exactly the typed fields), then copy the URL, a custom value and the
+# masked password, read them back from the clipboard, and clear it.
 source "$(dirname "$0")/xsession.sh"
 start_main_window "$1"
-template=$(xxd -p "$program/data/新規データ.txt" | tr -d '\n')
 
+type_into_box "$window" 3000 480 "https://bank.example/"
+type_into_box "$window" 3000 960 "Login"
+type_into_box "$window" 4080 960 "taro"
+type_into_box "$window" 4080 1320 "s3cret"
+click_at_twips "$window" 3600 2400
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 -- "first line"
+xdotool key Return
+xdotool type --delay 20 -- "second"
 type_into_box "$window" 3000 120 "Bank account"
 click_button "$window" 4
+
 poll 30 test -f "$program/data/Bank account.txt" || fail "the item was not saved under its new title"
-[ ! -e "$program/data/新規データ.txt" ] || fail "the file under the old title is still there"
-[ "$(xxd -p "$program/data/Bank account.txt" | tr -d '\n')" = "$template" ] ||
-    fail "the renamed item's bytes changed"
 [ "$(ls -A "$program/data")" = "Bank account.txt" ] || fail "unexpected files: $(ls -A "$program/data")"
+printf '"https://bank.example/"\r\n"Login"\r\n"taro"\r\n"PASSWORD"\r\n"s3cret"\r\n"first line\r\nsecond"\r\n' |
+    cmp - "$program/data/Bank account.txt" || fail "the saved bytes differ"
+[ "$(box_text "$window" 3000 120)" = "Bank account" ] || fail "the saved item is not shown"
 
 click_button "$window" 1
-poll 30 clipboard_is "URL" || fail "the URL is not on the clipboard: '$(xclip -o -selection clipboard)'"
+poll 30 clipboard_is "https://bank.example/" || fail "the URL is not on the clipboard"
 if clipboard_targets | grep -q x-kde-passwordManagerHint; then
     fail "a URL was marked as a secret"
 fi
 
+click_button "$window" 5
+poll 30 clipboard_is "taro" || fail "custom field 1 is not on the clipboard"
+
 click_button "$window" 6
-poll 30 clipboard_is "PASSWORD" || fail "the masked value is not on the clipboard as plain text"
+poll 30 clipboard_is "s3cret" || fail "the masked value is not on the clipboard as plain text"
 clipboard_targets | grep -q x-kde-passwordManagerHint || fail "the password carries no secret hint"
 
 click_button "$window" 7

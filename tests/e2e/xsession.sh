@@ -98,6 +98,21 @@ click_button() {
     click_at_twips "$window" $((lefts[index] + 120)) $((tops[index] + 120))
 }
 
+# Clicks button i until the window titled $3 opens, and prints its id. A click that arrives
+# while the last dialog's modal loop is still winding down is dropped by the toolkit, as it
+# would be for a person; a second click then cannot open a second dialog, since the first blocks it.
+click_button_for_window() {
+    local window=$1 index=$2 title=$3 attempt
+    for attempt in 1 2 3; do
+        click_button "$window" "$index"
+        if poll 2 window_titled "$title"; then
+            window_titled "$title"
+            return 0
+        fi
+    done
+    fail "button $index opened no window titled '$title'"
+}
+
 # Replaces the text of the single-line box whose top-left corner is at the given twips.
 type_into_box() {
     local window=$1 left=$2 top=$3 text=$4
@@ -139,12 +154,29 @@ region_digest() {
     convert "$1" -crop "$2" +repage rgb:- | md5sum | cut -d' ' -f1
 }
 
-# The usual start of a journey: a display, the program in a fresh program folder ($program),
-# and its main window ($window), active.
+# The usual start of a journey: a display, the program in a fresh program folder ($program)
+# with a copy of the item files in $2 if given, and its main window ($window), active.
 start_main_window() {
     start_x
     program="$e2e_scratch/program"
+    mkdir -p "$program"
+    [ -z "${2:-}" ] || cp -r "$2" "$program/data"
     start_program "$1" "$program"
     window=$(wait_for_window "Torvela 1.0")
     xdotool windowactivate --sync "$window"
 }
+
+# What a text box holds, read as a person would: select all, copy, paste elsewhere (xclip).
+# Takes the box's top-left corner in twips.
+box_text() {
+    local window=$1 left=$2 top=$3 sentinel="(nothing copied yet)"
+    printf '%s' "$sentinel" | xclip -selection clipboard -i
+    click_at_twips "$window" $((left + 60)) $((top + 135))
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    poll 30 eval '[ "$(xclip -o -selection clipboard 2>/dev/null)" != "$sentinel" ]' ||
+        fail "nothing was copied from the box at $left,$top"
+    xclip -o -selection clipboard
+}
+
+# The fixtures of items written on a Japanese Windows system.
+windows_items="$(dirname "${BASH_SOURCE[0]}")/fixtures/windows"
