@@ -11,7 +11,7 @@ run_packages=(
 test_packages=(
     libgtest-dev
     xvfb xauth x11-xkb-utils xkb-data xfonts-base
-    xdotool xclip openbox wmctrl
+    xdotool xclip openbox wmctrl imagemagick desktop-file-utils
 )
 
 case "${1:-run}" in
