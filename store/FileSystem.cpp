@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "store/FileFaults.h"
+
 namespace torvela::fs {
 
 namespace {
@@ -18,13 +20,86 @@ namespace {
 constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr int kTempNameAttempts = 1000;
 
+// Every system call below that a test may want to fail goes through one of these.
+bool Planned(Call call) {
+    const int error = PlannedFailure(call);
+    if (error > 0) {
+        errno = error;
+        return true;
+    }
+    return false;
+}
+
+int SysOpen(const char* path, int flags, mode_t mode) {
+    return Planned(Call::Open) ? -1 : ::open(path, flags, mode);
+}
+
+ssize_t SysRead(int fd, void* buffer, std::size_t count) {
+    return Planned(Call::Read) ? -1 : ::read(fd, buffer, count);
+}
+
+ssize_t SysWrite(int fd, const void* buffer, std::size_t count) {
+    const int planned = PlannedFailure(Call::Write);
+    if (planned == kShortWrite) {
+        count = std::max<std::size_t>(1, count / 2);
+    } else if (planned > 0) {
+        errno = planned;
+        return -1;
+    }
+    return ::write(fd, buffer, count);
+}
+
+int SysFchmod(int fd, mode_t mode) {
+    return Planned(Call::Fchmod) ? -1 : ::fchmod(fd, mode);
+}
+
+int SysFsync(int fd) {
+    return Planned(Call::Fsync) ? -1 : ::fsync(fd);
+}
+
+// The descriptor is gone whatever close() reports, on Linux.
+int SysClose(int fd) {
+    const int planned = PlannedFailure(Call::Close);
+    const int rc = ::close(fd);
+    if (planned > 0) {
+        errno = planned;
+        return -1;
+    }
+    return rc;
+}
+
+int SysRename(const char* from, const char* to) {
+    return Planned(Call::Rename) ? -1 : ::rename(from, to);
+}
+
+int SysRenameNoReplace(const char* from, const char* to) {
+    return Planned(Call::Renameat2) ? -1
+                                    : ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+int SysLink(const char* from, const char* to) {
+    return Planned(Call::Link) ? -1 : ::link(from, to);
+}
+
+int SysUnlink(const char* path) {
+    return Planned(Call::Unlink) ? -1 : ::unlink(path);
+}
+
+int SysMkdir(const char* path, mode_t mode) {
+    return Planned(Call::Mkdir) ? -1 : ::mkdir(path, mode);
+}
+
+DIR* SysOpendir(const char* path) {
+    return Planned(Call::Opendir) ? nullptr : ::opendir(path);
+}
+
 // Closes the descriptor on every path out; Release() hands it over for a checked close.
 class Fd {
   public:
     explicit Fd(int fd) : fd_(fd) {}
     ~Fd() {
         if (fd_ >= 0) {
-            ::close(fd_);
+            SysClose(fd_);
         }
     }
     Fd(const Fd&) = delete;
@@ -34,7 +109,7 @@ class Fd {
     bool IsOpen() const { return fd_ >= 0; }
     void Reset(int fd) {
         if (fd_ >= 0) {
-            ::close(fd_);
+            SysClose(fd_);
         }
         fd_ = fd;
     }
@@ -68,7 +143,7 @@ class Dir {
 int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
     int fd;
     do {
-        fd = ::open(path, flags, mode);
+        fd = SysOpen(path, flags, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -101,7 +176,7 @@ ssize_t ReadSome(int fd, std::string& out, std::size_t count) {
     out.resize(used + count);
     ssize_t n;
     do {
-        n = ::read(fd, out.data() + used, count);
+        n = SysRead(fd, out.data() + used, count);
     } while (n < 0 && errno == EINTR);
     out.resize(used + (n > 0 ? static_cast<std::size_t>(n) : 0));
     return n;
@@ -120,7 +195,7 @@ int HasMore(int fd, bool& more) {
 
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t n = SysWrite(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -136,7 +211,7 @@ int WriteAll(int fd, std::string_view bytes) {
 int SyncRetrying(int fd) {
     int rc;
     do {
-        rc = ::fsync(fd);
+        rc = SysFsync(fd);
     } while (rc != 0 && errno == EINTR);
     return rc == 0 ? 0 : errno;
 }
@@ -171,7 +246,7 @@ int CreateTempFile(const std::string& folder, std::string& tempPath, Fd& fd) {
 int WriteTempFile(int fd, const std::string& path, std::string_view bytes) {
     struct stat target {};
     if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
-        if (::fchmod(fd, target.st_mode & 07777) != 0) {
+        if (SysFchmod(fd, target.st_mode & 07777) != 0) {
             return errno;
         }
     }
@@ -235,15 +310,15 @@ int ReplaceFile(const std::string& folder, const std::string& path, std::string_
         return error;
     }
     int error = WriteTempFile(fd.Get(), path, bytes);
-    if (error == 0 && ::close(fd.Release()) != 0 && errno != EINTR) {
+    if (error == 0 && SysClose(fd.Release()) != 0 && errno != EINTR) {
         // On Linux the descriptor is gone even after EINTR, and fsync has already succeeded.
         error = errno;
     }
-    if (error == 0 && ::rename(tempPath.c_str(), path.c_str()) != 0) {
+    if (error == 0 && SysRename(tempPath.c_str(), path.c_str()) != 0) {
         error = errno;
     }
     if (error != 0) {
-        ::unlink(tempPath.c_str());
+        SysUnlink(tempPath.c_str());
         return error;
     }
     // The content is in place whatever this gives; it only makes the new name durable.
@@ -252,31 +327,35 @@ int ReplaceFile(const std::string& folder, const std::string& path, std::string_
 }
 
 int RenameNoReplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    if (SysRenameNoReplace(from.c_str(), to.c_str()) == 0) {
         return 0;
     }
     if (errno != EINVAL && errno != ENOSYS) {
         return errno;
     }
     // A file system without RENAME_NOREPLACE: link() refuses an existing target just the same.
-    if (::link(from.c_str(), to.c_str()) != 0) {
+    if (SysLink(from.c_str(), to.c_str()) != 0) {
         return errno;
     }
-    if (::unlink(from.c_str()) != 0) {
+    if (SysUnlink(from.c_str()) != 0) {
         const int error = errno;
-        ::unlink(to.c_str());
+        // Another program removed the old name meanwhile: the new one is the only copy left.
+        if (error == ENOENT) {
+            return 0;
+        }
+        SysUnlink(to.c_str());
         return error;
     }
     return 0;
 }
 
 int RemoveFile(const std::string& path) {
-    return ::unlink(path.c_str()) == 0 ? 0 : errno;
+    return SysUnlink(path.c_str()) == 0 ? 0 : errno;
 }
 
 int ListRegularFiles(const std::string& folder, std::vector<std::string>& names) {
     names.clear();
-    Dir dir(::opendir(folder.c_str()));
+    Dir dir(SysOpendir(folder.c_str()));
     if (dir.Get() == nullptr) {
         return errno;
     }
@@ -319,7 +398,7 @@ bool IsFolder(const std::string& path) {
 }
 
 int MakeFolder(const std::string& path) {
-    return ::mkdir(path.c_str(), 0777) == 0 ? 0 : errno;
+    return SysMkdir(path.c_str(), 0777) == 0 ? 0 : errno;
 }
 
 }  // namespace torvela::fs

@@ -6,6 +6,7 @@
 #include <vector>
 
 // The few POSIX file-system calls the store makes. Errors are errno values, 0 for success.
+// Tests can make any of the calls fail through store/FileFaults.h.
 namespace torvela::fs {
 
 struct ReadResult {

@@ -1,6 +1,5 @@
 #include "store/ItemStore.h"
 
-#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -165,11 +164,7 @@ FileResult ItemStore::RemoveItem(const std::string& title) const {
     if (NamesNoFile(title)) {
         return FileResult::NotFound;
     }
-    const int error = fs::RemoveFile(ItemPath(title));
-    if (error == 0) {
-        return FileResult::Ok;
-    }
-    return error == ENOENT ? FileResult::NotFound : FileResult::Failed;
+    return ClassifyError(fs::RemoveFile(ItemPath(title)), dataFolder_);
 }
 
 }  // namespace torvela

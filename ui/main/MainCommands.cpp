@@ -13,6 +13,12 @@ constexpr const char* kOverwriteNewItemPrompt = "「新規データ」は既に�
 constexpr const char* kSaveFailedTitle = "ファイルを開けません。";
 constexpr const char* kSaveFailedPrompt =
     "処理を中断します。\r\n同名のデータが存在する、又は使用できない文字が含まれています。";
+constexpr const char* kDeleteFailedTitle = "ファイルを削除できません。";
+constexpr const char* kDeleteFailedPrompt =
+    "処理を中断します。\r\nアイテムのファイルが見つからないか、削除が許可されていません。";
+constexpr const char* kNewItemFailedTitle = "ファイルを書き込めません。";
+constexpr const char* kNewItemFailedPrompt =
+    "処理を中断します。\r\n「新規データ」を書き込めませんでした。";
 
 // The buttons by index.
 constexpr int kOpenUrl = 0;
@@ -116,7 +122,10 @@ void MainCommands::NewItem() {
                                 kConfirmTitle) != msgbox::Yes) {
         return;
     }
-    store_.CreateNewItem();
+    if (store_.CreateNewItem() != FileResult::Ok) {
+        desktop_.ShowMessageBox(kNewItemFailedPrompt, msgbox::ErrorOk, kNewItemFailedTitle);
+        return;
+    }
     controller_.ReloadItemList();
 }
 
@@ -130,6 +139,7 @@ void MainCommands::DeleteItem() {
         return;
     }
     if (store_.RemoveItem(SelectedTitle()) != FileResult::Ok) {
+        desktop_.ShowMessageBox(kDeleteFailedPrompt, msgbox::ErrorOk, kDeleteFailedTitle);
         return;
     }
     if (store_.ListTitles().empty()) {

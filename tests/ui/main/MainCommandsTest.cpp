@@ -209,11 +209,14 @@ TEST_F(MainCommandsTest, DeletingTheLastItemBringsBackTheTemplate) {
     EXPECT_EQ(window.staMain.PanelText(2), "1/1");
 }
 
-TEST_F(MainCommandsTest, DeletingAVanishedFileEndsWithoutAChange) {
+TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedWithoutAChange) {
     Select(1);
     ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
     desktop.SetNextAnswers({msgbox::Yes});
     commands.imgButton_Click(3);
+    ASSERT_EQ(desktop.calls.size(), 3u);
+    EXPECT_EQ(desktop.calls[2].rfind("ShowMessageBox 処理を中断します。", 0), 0u);
+    EXPECT_NE(desktop.calls[2].find(" | 16 | ファイルを削除できません。"), std::string::npos);
     EXPECT_EQ(window.lstMain.ListCount(), 3);
     EXPECT_EQ(window.lstMain.ListIndex(), 1);
     EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "gamma.txt"}));

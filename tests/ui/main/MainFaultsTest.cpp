@@ -1,0 +1,444 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "store/FileFaults.h"
+#include "store/ItemFormat.h"
+#include "store/ItemStore.h"
+#include "store/ShortcutWriter.h"
+#include "tests/fakes/FakeCommentWindow.h"
+#include "tests/fakes/FakeDesktopServices.h"
+#include "tests/fakes/FakeMainControls.h"
+#include "tests/support/FolderBytes.h"
+#include "tests/support/TempFolder.h"
+#include "ui/main/MainCommands.h"
+#include "ui/main/MainController.h"
+
+// The main window when the files under it are not what the list says, or the disk fails.
+namespace torvela {
+namespace {
+
+using fs::Call;
+using fs::Fault;
+using test::Files;
+using test::FolderBytes;
+using Calls = std::vector<std::string>;
+using Names = std::vector<std::string>;
+
+const std::string kSaveFailed =
+    "ShowMessageBox "
+    "処理を中断します。\r\n同名のデータが存在する、又は使用できない文字が含まれています。"
+    " | 16 | ファイルを開けません。";
+const std::string kConfirmDelete = "ShowMessageBox 本当に削除しますか？ | 292 | 確認";
+const std::string kDeleteFailed =
+    "ShowMessageBox "
+    "処理を中断します。\r\nアイテムのファイルが見つからないか、削除が許可されていません。"
+    " | 16 | ファイルを削除できません。";
+const std::string kNewItemFailed =
+    "ShowMessageBox 処理を中断します。\r\n「新規データ」を書き込めませんでした。"
+    " | 16 | ファイルを書き込めません。";
+const std::string kFFFD = "\xEF\xBF\xBD";
+constexpr std::size_t kMiB = 1024 * 1024;
+
+Item Sample(const std::string& title) {
+    return {.Title = title,
+            .URL = "https://" + title + ".example/",
+            .Custom1Title = "ユーザー",
+            .Custom1Value = "user-" + title,
+            .Custom2Title = "PASSWORD",
+            .Custom2Value = "secret-" + title,
+            .Comment = "comment of " + title + "\r\nsecond line"};
+}
+
+std::string BytesOf(const Item& item) {
+    return EncodeItemFile(item).value();
+}
+
+std::string Junk(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::uint32_t state = 7;
+    for (char& c : bytes) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+class MainFaultsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window.lstMain.onClick = [this] { controller.lstMain_Click(); };
+        ASSERT_TRUE(store.CreateDataFolder());
+        for (const char* title : {"alpha", "beta", "gamma"}) {
+            ASSERT_EQ(store.StoreItem(Sample(title)), FileResult::Ok);
+        }
+        controller.Form_Load();
+        desktop.calls.clear();
+    }
+
+    void Select(int index) {
+        window.lstMain.SetListIndex(index);
+        desktop.calls.clear();
+    }
+
+    Names Boxes() const {
+        return {window.txtTitle.Text(),     window.txtURL.Text(),       window.txtCustom[0].Text(),
+                window.txtCustom[1].Text(), window.txtCustom[2].Text(), window.txtCustom[3].Text(),
+                window.txtText.Text()};
+    }
+    static Names Fields(const Item& item) {
+        return {item.Title,        item.URL,          item.Custom1Title, item.Custom1Value,
+                item.Custom2Title, item.Custom2Value, item.Comment};
+    }
+    Files Data() const { return FolderBytes(store.DataFolder()); }
+    std::string Path(const std::string& title) const { return store.ItemPath(title); }
+
+    test::TempFolder program;
+    ItemStore store{program.Path("data")};
+    ShortcutWriter shortcuts{program.Path()};
+    FakeMainControls window;
+    FakeDesktopServices desktop;
+    FakeCommentWindow commentWindow;
+    MainController controller{window.Controls(), store, desktop};
+    MainCommands commands{window.Controls(), store, shortcuts, commentWindow, desktop, controller};
+};
+
+// ---- What stands under beta's name since the list was filled ----
+
+struct Stand {
+    std::string name;
+    std::function<void(const std::string& path)> put;
+    std::optional<std::string> url;  // the URL box, where it can be told in advance
+};
+
+void PrintTo(const Stand& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void Replace(const std::string& path, const std::string& bytes) {
+    ASSERT_TRUE(test::WriteBytes(path, bytes));
+}
+
+// Bytes that are no code page 932 in every field.
+const std::string kInvalidCp932 =
+    "\"\x80https://bad.example/"
+    "\xA0\"\r\n\"\xFD\"\r\n\"\x81\x20\"\r\n\"\xFF\xFE\"\r\n\"\xEF\x40\"\r\n"
+    "\"\x82\"\r\n";
+
+const Stand kRemoved{"Removed", [](const std::string& path) { ::unlink(path.c_str()); }, ""};
+const Stand kEmpty{"Empty", [](const std::string& path) { Replace(path, ""); }, ""};
+const Stand kJunk{"BinaryJunk", [](const std::string& path) { Replace(path, Junk(64 * 1024)); },
+                  std::nullopt};
+const Stand kHuge{"TwentyMiB",
+                  [](const std::string& path) {
+                      Item big = Sample("beta");
+                      big.Comment = std::string(20 * kMiB, 'x');
+                      Replace(path, BytesOf(big));
+                  },
+                  "https://beta.example/"};
+const Stand kInvalid{"InvalidCodePage932",
+                     [](const std::string& path) { Replace(path, kInvalidCp932); },
+                     kFFFD + "https://bad.example/" + kFFFD};
+const Stand kFolder{"AFolder",
+                    [](const std::string& path) {
+                        ::unlink(path.c_str());
+                        ::mkdir(path.c_str(), 0777);
+                    },
+                    ""};
+const Stand kFifo{"AFifo",
+                  [](const std::string& path) {
+                      ::unlink(path.c_str());
+                      ::mkfifo(path.c_str(), 0666);
+                  },
+                  ""};
+
+class SelectedFile : public MainFaultsTest, public ::testing::WithParamInterface<Stand> {};
+
+TEST_P(SelectedFile, ShowsTheFieldsAsTheStoreReadsThemAndChangesNothing) {
+    GetParam().put(Path("beta"));
+    const Files before = Data();
+
+    window.lstMain.SetListIndex(1);
+
+    EXPECT_EQ(Boxes(), Fields(store.ReadItem("beta")));
+    EXPECT_EQ(window.txtTitle.Text(), "beta");
+    if (GetParam().url) {
+        EXPECT_EQ(window.txtURL.Text(), *GetParam().url);
+    }
+    EXPECT_EQ(window.staMain.PanelText(2), "2/3");
+    EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "beta", "gamma"}));
+    EXPECT_EQ(desktop.calls, Calls{});
+    EXPECT_TRUE(Data() == before) << "showing an item changed the folder";
+
+    // The next selection shows a sound item whole again.
+    window.lstMain.SetListIndex(2);
+    EXPECT_EQ(Boxes(), Fields(Sample("gamma")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, SelectedFile,
+                         ::testing::Values(kRemoved, kEmpty, kJunk, kHuge, kInvalid, kFolder,
+                                           kFifo),
+                         [](const auto& info) { return info.param.name; });
+
+// Only a part of it fits the bound; the mark keeps that part from being saved back as the whole.
+TEST_F(MainFaultsTest, AnOversizedItemIsShownInPartAndMarkedSo) {
+    kHuge.put(Path("beta"));
+    window.lstMain.SetListIndex(1);
+    const std::string comment = window.txtText.Text();
+    ASSERT_GT(comment.size(), kFFFD.size());
+    EXPECT_LT(comment.size(), 20 * kMiB);
+    EXPECT_EQ(comment.substr(comment.size() - kFFFD.size()), kFFFD);
+    EXPECT_EQ(window.txtCustom[3].Shown(), std::string(11, '*'));
+}
+
+class SavedAsShown : public MainFaultsTest, public ::testing::WithParamInterface<Stand> {};
+
+// The user saves what the window shows of a file that is no item: the file must stay as it is.
+TEST_P(SavedAsShown, IsRefusedWithTheMessageAndTheFileKeepsItsBytes) {
+    GetParam().put(Path("beta"));
+    Select(1);
+    const Files before = Data();
+    const Names shown = Boxes();
+
+    commands.imgButton_Click(4);
+
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+    EXPECT_TRUE(Data() == before) << "a file that is no item changed";
+    EXPECT_EQ(Boxes(), shown);
+    EXPECT_EQ(window.lstMain.ListIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, SavedAsShown, ::testing::Values(kJunk, kHuge, kInvalid, kFolder),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- Double click ----
+
+struct Unopenable {
+    std::string name;
+    std::function<void(const std::string& path)> put;
+    std::vector<Fault> faults;
+};
+
+void PrintTo(const Unopenable& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DoubleClick : public MainFaultsTest, public ::testing::WithParamInterface<Unopenable> {};
+
+// An empty target opens nothing.
+TEST_P(DoubleClick, OnAFileWithoutAStoredUrlOpensNothing) {
+    Select(1);
+    GetParam().put(Path("beta"));
+    const Files before = Data();
+    const Names shown = Boxes();
+
+    {
+        fs::FaultPlan plan(GetParam().faults);
+        commands.lstMain_DblClick();
+    }
+
+    EXPECT_EQ(desktop.calls, Calls{"ShellOpen "});
+    EXPECT_EQ(Boxes(), shown);
+    EXPECT_EQ(window.lstMain.ListIndex(), 1);
+    EXPECT_TRUE(Data() == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, DoubleClick,
+    ::testing::Values(
+        Unopenable{"AFolder", kFolder.put, {}}, Unopenable{"AFifo", kFifo.put, {}},
+        Unopenable{"Unreadable", [](const std::string&) {}, {{Call::Open, 1, EACCES}}},
+        Unopenable{"ReadFails", [](const std::string&) {}, {{Call::Read, 1, EIO}}},
+        Unopenable{"FirstLineBeyondTheBound",
+                   [](const std::string& path) { Replace(path, std::string(17 * kMiB, 'u')); },
+                   {}}),
+    [](const auto& info) { return info.param.name; });
+
+// ---- Delete ----
+
+struct Undeletable {
+    std::string name;
+    std::function<void(const std::string& path)> change;
+    std::vector<Fault> faults;
+};
+
+void PrintTo(const Undeletable& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FailedDelete : public MainFaultsTest, public ::testing::WithParamInterface<Undeletable> {};
+
+TEST_P(FailedDelete, IsReportedAndChangesNothing) {
+    Select(1);
+    GetParam().change(Path("beta"));
+    const Files before = Data();
+    const Names shown = Boxes();
+    desktop.SetNextAnswers({msgbox::Yes});
+
+    {
+        fs::FaultPlan plan(GetParam().faults);
+        commands.imgButton_Click(3);
+    }
+
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, kDeleteFailed}));
+    EXPECT_TRUE(Data() == before);
+    EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "beta", "gamma"}));
+    EXPECT_EQ(window.lstMain.ListIndex(), 1);
+    EXPECT_EQ(Boxes(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, FailedDelete,
+    ::testing::Values(
+        Undeletable{"RenamedAway",
+                    [](const std::string& path) { std::filesystem::rename(path, path + ".bak"); },
+                    {}},
+        Undeletable{"AFolder", kFolder.put, {}},
+        Undeletable{"UnlinkEperm", [](const std::string&) {}, {{Call::Unlink, 1, EPERM}}},
+        Undeletable{"UnlinkErofs", [](const std::string&) {}, {{Call::Unlink, 1, EROFS}}},
+        Undeletable{"UnlinkEbusy", [](const std::string&) {}, {{Call::Unlink, 1, EBUSY}}}),
+    [](const auto& info) { return info.param.name; });
+
+// ---- A save that fails part-way ----
+
+enum class Left { Unchanged, RenamedOnly, Written };
+
+struct SaveFault {
+    std::string name;
+    std::string title;  // "beta" rewrites in place; another title renames first
+    std::vector<Fault> faults;
+    Left left;
+};
+
+void PrintTo(const SaveFault& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FailingSave : public MainFaultsTest, public ::testing::WithParamInterface<SaveFault> {};
+
+TEST_P(FailingSave, ShowsTheMessageAndLeavesTheItemWhole) {
+    const SaveFault& c = GetParam();
+    Select(1);
+    window.txtTitle.SetText(c.title);
+    window.txtURL.SetText("https://edited.example/");
+    window.txtText.SetText(std::string(2000, 'e'));
+    Item edited = Sample("beta");
+    edited.Title = c.title;
+    edited.URL = "https://edited.example/";
+    edited.Comment = std::string(2000, 'e');
+
+    {
+        fs::FaultPlan plan(c.faults);
+        commands.imgButton_Click(4);
+    }
+
+    Files expected = {{"alpha.txt", BytesOf(Sample("alpha"))},
+                      {"gamma.txt", BytesOf(Sample("gamma"))}};
+    switch (c.left) {
+        case Left::Unchanged:
+            expected["beta.txt"] = BytesOf(Sample("beta"));
+            break;
+        case Left::RenamedOnly:
+            expected[c.title + ".txt"] = BytesOf(Sample("beta"));
+            break;
+        case Left::Written:
+            expected[c.title + ".txt"] = BytesOf(edited);
+            break;
+    }
+    EXPECT_EQ(Data(), expected);
+    EXPECT_EQ(desktop.calls,
+              c.left == Left::Written ? Calls{"Beep"} : (Calls{"Beep", kSaveFailed}));
+    if (c.left == Left::Unchanged) {
+        // Nothing on disk changed: the edits stay for another try.
+        EXPECT_EQ(window.lstMain.ListIndex(), 1);
+        EXPECT_EQ(window.txtTitle.Text(), c.title);
+        EXPECT_EQ(window.txtURL.Text(), "https://edited.example/");
+    } else {
+        // The list shows what is stored now; the first entry is selected.
+        EXPECT_EQ(window.lstMain.ListIndex(), 0);
+        EXPECT_EQ(window.txtTitle.Text(), window.lstMain.List(0));
+        EXPECT_EQ(Boxes(), Fields(store.ReadItem(window.lstMain.List(0))));
+    }
+}
+
+std::vector<SaveFault> SaveFaults() {
+    // The faults of a rewrite, by the call they fail.
+    const std::vector<std::pair<std::string, std::vector<Fault>>> rewrite = {
+        {"OpenEacces", {{Call::Open, 1, EACCES}}},
+        {"OpenErofs", {{Call::Open, 1, EROFS}}},
+        {"FchmodEperm", {{Call::Fchmod, 1, EPERM}}},
+        {"DiskFullAtWrite1", {{Call::Write, 1, ENOSPC}}},
+        {"DiskFullAtWrite2", {{Call::Write, 1, fs::kShortWrite}, {Call::Write, 2, ENOSPC}}},
+        {"FsyncEio", {{Call::Fsync, 1, EIO}}},
+        {"CloseEio", {{Call::Close, 1, EIO}}},
+        {"RenameEacces", {{Call::Rename, 1, EACCES}}},
+        {"RenameEnoent", {{Call::Rename, 1, ENOENT}}},
+    };
+    std::vector<SaveFault> cases;
+    for (const auto& [name, faults] : rewrite) {
+        cases.push_back({"SameTitle" + name, "beta", faults, Left::Unchanged});
+        cases.push_back({"NewTitle" + name, "0-renamed", faults, Left::RenamedOnly});
+    }
+    for (const auto& [name, fault] :
+         {std::pair{"Eexist", EEXIST}, std::pair{"Exdev", EXDEV}, std::pair{"Eacces", EACCES}}) {
+        cases.push_back({std::string("NewTitleRenameat2") + name,
+                         "0-renamed",
+                         {{Call::Renameat2, 1, fault}},
+                         Left::Unchanged});
+    }
+    // Only the new name's durability is at stake: the content is in place.
+    cases.push_back({"SameTitleFolderFsyncEio", "beta", {{Call::Fsync, 2, EIO}}, Left::Written});
+    cases.push_back(
+        {"NewTitleFolderFsyncEio", "0-renamed", {{Call::Fsync, 2, EIO}}, Left::Written});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, FailingSave, ::testing::ValuesIn(SaveFaults()),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- The data folder goes while the window is open ----
+
+TEST_F(MainFaultsTest, ADataFolderRemovedWhileRunningBreaksNothing) {
+    Select(1);
+    std::filesystem::remove_all(store.DataFolder());
+
+    window.lstMain.SetListIndex(2);
+    EXPECT_EQ(Boxes(), (Names{"gamma", "", "", "", "", "", ""}));
+
+    desktop.calls.clear();
+    commands.imgButton_Click(4);
+    window.txtTitle.SetText("renamed");
+    commands.imgButton_Click(4);
+    commands.lstMain_DblClick();
+    desktop.SetNextAnswers({msgbox::Yes});
+    commands.imgButton_Click(3);
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed, "Beep", kSaveFailed, "ShellOpen ", "Beep",
+                                    kConfirmDelete, kDeleteFailed}));
+    EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "beta", "gamma"}));
+    EXPECT_EQ(window.lstMain.ListIndex(), 2);
+
+    // The new-item command cannot write the template: it says so and changes nothing.
+    desktop.calls.clear();
+    commands.imgButton_Click(2);
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kNewItemFailed}));
+    EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "beta", "gamma"}));
+    EXPECT_EQ(window.txtTitle.Text(), "renamed");
+    for (int button = 0; button <= 10; ++button) {
+        commands.imgButton_Click(button);
+    }
+    commands.lstMain_DblClick();
+    // Only start-up creates the data folder.
+    EXPECT_FALSE(std::filesystem::exists(store.DataFolder()));
+}
+
+}  // namespace
+}  // namespace torvela
