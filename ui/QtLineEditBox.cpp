@@ -33,12 +33,16 @@ void QtLineEditBox::SetPasswordChar(const std::string& mask) {
     mask_ = mask;
     if (mask_.empty()) {
         widget_.setEchoMode(QLineEdit::Normal);
-        widget_.setStyleSheet({});
         return;
     }
-    const char32_t code = QString::fromStdString(mask_).toUcs4().value(0);
-    widget_.setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
-                              .arg(static_cast<unsigned>(code)));
+    // The style sheet only matters while the box is masked, and restyling is slow: it is set
+    // once per character, not at every selection display.
+    if (mask_ != styledMask_) {
+        const char32_t code = QString::fromStdString(mask_).toUcs4().value(0);
+        widget_.setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                                  .arg(static_cast<unsigned>(code)));
+        styledMask_ = mask_;
+    }
     widget_.setEchoMode(QLineEdit::Password);
 }
 

@@ -21,6 +21,7 @@ class QtLineEditBox : public TextBox {
   private:
     QLineEdit& widget_;
     std::string mask_;
+    std::string styledMask_;
     std::string tag_;
 };
 

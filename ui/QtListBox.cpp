@@ -2,71 +2,158 @@
 
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "ui/TitleOrder.h"
 
 namespace torvela {
 namespace {
 
-class TitleItem : public QListWidgetItem {
-  public:
-    explicit TitleItem(const std::string& title)
-        : QListWidgetItem(QString::fromStdString(title)), title_(title) {}
+// Set only on entries whose title does not survive the trip through QString.
+constexpr int kRawTitleRole = Qt::UserRole;
 
-    const std::string& Title() const { return title_; }
+QString Label(std::string_view title, bool& lossless) {
+    QString label = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    lossless = label.toUtf8() == QByteArrayView(title.data(), static_cast<qsizetype>(title.size()));
+    return label;
+}
 
-    bool operator<(const QListWidgetItem& other) const override {
-        return TitleLess(title_, static_cast<const TitleItem&>(other).title_);
+QByteArray RawTitle(std::string_view title) {
+    return QByteArray(title.data(), static_cast<qsizetype>(title.size()));
+}
+
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// TitleLess on what follows the longest common start that ends on a character boundary in both
+// titles: that start folds alike, so the order and its tie-break by bytes are decided after it.
+// Titles of one folder share long starts, and each comparison no longer decodes them afresh.
+// A byte that is no UTF-8 continuation byte always begins a character.
+bool SortsBefore(std::string_view a, std::string_view b) {
+    std::size_t same = static_cast<std::size_t>(
+        std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+    while (same > 0 && ((same < a.size() && IsContinuationByte(a[same])) ||
+                        (same < b.size() && IsContinuationByte(b[same])))) {
+        --same;
     }
+    return TitleLess(a.substr(same), b.substr(same));
+}
 
-  private:
-    std::string title_;
-};
-
-const TitleItem& At(const QListWidget& widget, int row) {
-    return static_cast<const TitleItem&>(*widget.item(row));
+std::string TitleAt(const QListWidget& widget, int row) {
+    const QListWidgetItem* item = widget.item(row);
+    const QVariant raw = item->data(kRawTitleRole);
+    return raw.isValid() ? raw.toByteArray().toStdString() : item->text().toStdString();
 }
 
 }  // namespace
 
-QtListBox::QtListBox(QListWidget& widget) : widget_(widget) {}
+QtListBox::QtListBox(QListWidget& widget) : widget_(widget), flushContext_(new QObject) {}
+
+QtListBox::~QtListBox() = default;
 
 void QtListBox::Clear() {
+    pendingBytes_.clear();
+    pendingEnds_.clear();
     widget_.clear();
 }
 
 void QtListBox::AddItem(const std::string& text) {
+    if (pendingEnds_.empty()) {
+        // Whatever comes next, the widget must not stay behind once control is back in the loop.
+        QMetaObject::invokeMethod(
+            flushContext_.get(), [this] { Flush(); }, Qt::QueuedConnection);
+    }
+    pendingBytes_ += text;
+    pendingEnds_.push_back(pendingBytes_.size());
+}
+
+int QtListBox::ListCount() const {
+    Flush();
+    return widget_.count();
+}
+
+std::string QtListBox::List(int index) const {
+    Flush();
+    if (index < 0 || index >= widget_.count()) {
+        return {};
+    }
+    return TitleAt(widget_, index);
+}
+
+int QtListBox::ListIndex() const {
+    Flush();
+    return widget_.currentRow();
+}
+
+void QtListBox::SetListIndex(int index) {
+    Flush();
+    widget_.setCurrentRow(index);
+}
+
+void QtListBox::Flush() const {
+    if (pendingEnds_.empty()) {
+        return;
+    }
+    // Taken out first: the widget's signals may lead back here.
+    const std::string bytes = std::exchange(pendingBytes_, {});
+    const std::vector<std::size_t> ends = std::exchange(pendingEnds_, {});
+    std::vector<std::string_view> titles;
+    titles.reserve(ends.size());
+    std::size_t begin = 0;
+    for (const std::size_t end : ends) {
+        titles.push_back(std::string_view(bytes).substr(begin, end - begin));
+        begin = end;
+    }
+    std::sort(titles.begin(), titles.end(), SortsBefore);
+    if (widget_.count() > 0) {
+        // Only a caller that adds between reads gets here; each title goes to its own place.
+        for (const std::string_view title : titles) {
+            InsertSorted(title);
+        }
+        return;
+    }
+    // An empty list takes the sorted titles in one insertion: one shift, one round of signals.
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(titles.size()));
+    std::vector<qsizetype> lossy;
+    for (const std::string_view title : titles) {
+        bool lossless = true;
+        labels.append(Label(title, lossless));
+        if (!lossless) {
+            lossy.push_back(labels.size() - 1);
+        }
+    }
+    widget_.insertItems(0, labels);
+    for (const qsizetype row : lossy) {
+        widget_.item(static_cast<int>(row))
+            ->setData(kRawTitleRole, RawTitle(titles[static_cast<std::size_t>(row)]));
+    }
+}
+
+void QtListBox::InsertSorted(std::string_view text) const {
     // After the last entry not greater than the new one, as a sorted list box places it.
     int low = 0;
     int high = widget_.count();
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (TitleLess(text, At(widget_, middle).Title())) {
+        if (TitleLess(text, TitleAt(widget_, middle))) {
             high = middle;
         } else {
             low = middle + 1;
         }
     }
-    widget_.insertItem(low, new TitleItem(text));
-}
-
-int QtListBox::ListCount() const {
-    return widget_.count();
-}
-
-std::string QtListBox::List(int index) const {
-    if (index < 0 || index >= widget_.count()) {
-        return {};
+    bool lossless = true;
+    auto* item = new QListWidgetItem(Label(text, lossless));
+    if (!lossless) {
+        item->setData(kRawTitleRole, RawTitle(text));
     }
-    return At(widget_, index).Title();
-}
-
-int QtListBox::ListIndex() const {
-    return widget_.currentRow();
-}
-
-void QtListBox::SetListIndex(int index) {
-    widget_.setCurrentRow(index);
+    widget_.insertItem(low, item);
 }
 
 }  // namespace torvela

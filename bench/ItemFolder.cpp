@@ -1,0 +1,90 @@
+#include "bench/ItemFolder.h"
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+
+#include "store/ItemFormat.h"
+
+namespace torvela::bench {
+namespace {
+
+constexpr std::array<std::string_view, 16> kServices = {
+    "銀行", "ネットバンク", "Amazon", "github", "メール",     "証券口座",   "クレジットカード",
+    "NAS",  "ルーター",     "旅行",   "Wi-Fi",  "ｅ－ｔａｘ", "会員サイト", "shop",
+    "ＰＣ", "Cloud"};
+
+std::string TempBase() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/torvela-bench-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a folder under " + pattern);
+    }
+    return pattern;
+}
+
+}  // namespace
+
+Item MakeItem(int number) {
+    const std::string n = std::to_string(number);
+    std::string title = std::string(kServices[static_cast<std::size_t>(number) % kServices.size()]);
+    // Upper and lower case of the same name, so that case folding has ties to break.
+    if (number % 3 == 1 && title[0] >= 'a' && title[0] <= 'z') {
+        title[0] = static_cast<char>(title[0] - 'a' + 'A');
+    }
+    title += " " + n;
+    const bool password = number % 4 != 0;
+    return {.Title = title,
+            .URL = "https://www.example-" + n + ".co.jp/login?ref=torvela",
+            .Custom1Title = "ログインID",
+            .Custom1Value = "user" + n + "@example.jp",
+            .Custom2Title = password ? "パスワード" : "暗証番号",
+            .Custom2Value = "pw-" + std::to_string(number * 7919 % 100003) + "-Kx",
+            .Comment = "会員番号 " + n + "\r\n更新日 2024-05-01\r\n秘密の質問: 母の旧姓は？"};
+}
+
+bool WriteItems(const std::string& folder, int count) {
+    for (int number = 0; number < count; ++number) {
+        const Item item = MakeItem(number);
+        const std::optional<std::string> bytes = EncodeItemFile(item);
+        std::ofstream out(folder + "/" + item.Title + ".txt", std::ios::binary);
+        if (!bytes || !out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+ItemFolder::ItemFolder(int count) : base_(TempBase()), path_(base_ + "/data") {
+    std::filesystem::create_directory(path_);
+    if (!WriteItems(path_, count)) {
+        throw std::runtime_error("cannot write the items into " + path_);
+    }
+    for (int number = 0; number < count; ++number) {
+        titles_.push_back(MakeItem(number).Title);
+    }
+}
+
+ItemFolder::~ItemFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(base_, ignored);
+}
+
+const ItemFolder& SharedFolder(int count) {
+    static std::map<int, std::unique_ptr<ItemFolder>> folders;
+    std::unique_ptr<ItemFolder>& folder = folders[count];
+    if (!folder) {
+        folder = std::make_unique<ItemFolder>(count);
+    }
+    return *folder;
+}
+
+}  // namespace torvela::bench

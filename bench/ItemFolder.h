@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "store/Item.h"
+
+namespace torvela::bench {
+
+// The item a generated folder holds under that number: Japanese and Latin titles of mixed case,
+// filled-in fields and a short comment, as a real collection has them.
+Item MakeItem(int number);
+
+// Writes count item files into the existing folder; false when one cannot be written.
+bool WriteItems(const std::string& folder, int count);
+
+// A fresh data folder of count generated items under $TMPDIR (or /tmp), removed with everything
+// in it at the end.
+class ItemFolder {
+  public:
+    explicit ItemFolder(int count);
+    ~ItemFolder();
+    ItemFolder(const ItemFolder&) = delete;
+    ItemFolder& operator=(const ItemFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    // In the order written, which is not title order.
+    const std::vector<std::string>& Titles() const { return titles_; }
+
+  private:
+    std::string base_;
+    std::string path_;
+    std::vector<std::string> titles_;
+};
+
+// One folder per size for the whole run: writing 32767 files takes longer than most figures.
+const ItemFolder& SharedFolder(int count);
+
+}  // namespace torvela::bench

@@ -1,0 +1,180 @@
+// Start-up to the first item shown, for the program's main window and for the bare floor:
+//
+//   torvela_startup make FOLDER COUNT   writes COUNT generated items into FOLDER
+//   torvela_startup program FOLDER      the main window on that data folder
+//   torvela_startup bare FOLDER         a bare window with the folder's list filled in one call
+//
+// The last two print "elapsed_us=N peak_rss_kib=N entries=N" once the list has been painted
+// with its first entry selected, and quit; then where the time went, from the start of main:
+// "phases: app=N ... shown=N" in microseconds.
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QListWidget>
+#include <QTimer>
+#include <QTranslator>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "bench/Floors.h"
+#include "bench/ItemFolder.h"
+#include "platform/QtDesktopServices.h"
+#include "store/ItemStore.h"
+#include "store/ShortcutWriter.h"
+#include "ui/Twips.h"
+#include "ui/main/MainLayout.h"
+#include "ui/main/MainWindow.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const Clock::time_point kStart = Clock::now();
+
+long long Since(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+}
+
+// The ends of the steps of the start, for the line of phases.
+std::string phases;
+
+void Phase(const char* name) {
+    phases.append(" ").append(name).append("=").append(std::to_string(Since(kStart)));
+}
+
+long PeakRssKib() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Quits once the list has painted itself with an entry selected: that is the first item shown.
+class FirstPaint : public QObject {
+  public:
+    explicit FirstPaint(QListWidget& list) : list_(list) {
+        list.viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_ && list_.currentRow() >= 0) {
+            seen_ = true;
+            // After this paint has finished.
+            QTimer::singleShot(0, this, [this] { Report(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void Report() {
+        const long long elapsed = Since(kStart);
+        std::printf("elapsed_us=%lld peak_rss_kib=%ld entries=%d\n", elapsed, PeakRssKib(),
+                    list_.count());
+        std::printf("phases:%s shown=%lld\n", phases.c_str(), elapsed);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    }
+
+    QListWidget& list_;
+    bool seen_ = false;
+};
+
+void GiveUpLater() {
+    // A window that never paints must not hang the benchmark script.
+    QTimer::singleShot(60000, [] {
+        std::fprintf(stderr, "no first paint within 60 s\n");
+        QCoreApplication::exit(1);
+    });
+}
+
+// As app/main.cpp starts the program, on the given data folder.
+int RunProgram(int argc, char* argv[], const std::string& dataFolder) {
+    QApplication app(argc, argv);
+    Phase("app");
+    QTranslator translator;
+    if (translator.load(QStringLiteral("qtbase_ja"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&translator);
+    }
+    Phase("translator");
+    const std::string programFolder = std::filesystem::path(dataFolder).parent_path().string();
+    const torvela::ItemStore store(dataFolder);
+    const torvela::ShortcutWriter shortcuts(programFolder);
+    torvela::QtDesktopServices desktop;
+    torvela::MainWindow window(store, shortcuts, desktop);
+    desktop.SetOwner(&window);
+    Phase("window");
+
+    window.Load();
+    Phase("load");
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("lstMain"));
+    if (list == nullptr) {
+        std::fprintf(stderr, "the main window has no lstMain\n");
+        return 1;
+    }
+    FirstPaint firstPaint(*list);
+    GiveUpLater();
+    window.show();
+    return QApplication::exec();
+}
+
+int RunBare(int argc, char* argv[], const std::string& dataFolder) {
+    namespace layout = torvela::main_layout;
+    QApplication app(argc, argv);
+    Phase("app");
+    QWidget window;
+    window.setFixedSize(torvela::TwipsToPixels(layout::kClientWidth),
+                        torvela::TwipsToPixels(layout::kClientHeight));
+    auto* list = new QListWidget(&window);
+    list->setGeometry(torvela::TwipsRect(layout::kItemList.left, layout::kItemList.top,
+                                         layout::kItemList.width, layout::kItemList.height));
+    list->setUniformItemSizes(true);
+    std::vector<std::string> titles = torvela::bench::ReadTxtNames(dataFolder);
+    for (std::string& title : titles) {
+        title.resize(title.size() - 4);
+    }
+    torvela::bench::FillInOneCall(*list, std::move(titles));
+    Phase("fill");
+    FirstPaint firstPaint(*list);
+    GiveUpLater();
+    window.show();
+    return QApplication::exec();
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: torvela_startup make FOLDER COUNT | program FOLDER | bare FOLDER\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) {
+        return Usage();
+    }
+    const std::string_view mode = argv[1];
+    const std::string folder = argv[2];
+    if (mode == "make" && argc == 4) {
+        std::filesystem::create_directories(folder);
+        return torvela::bench::WriteItems(folder, std::atoi(argv[3])) ? 0 : 1;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int qtArgc = 1;
+    if (mode == "program" && argc == 3) {
+        return RunProgram(qtArgc, argv, folder);
+    }
+    if (mode == "bare" && argc == 3) {
+        return RunBare(qtArgc, argv, folder);
+    }
+    return Usage();
+}

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <algorithm>
+#include <ostream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "store/ItemStore.h"
+#include "tests/fakes/FakeDesktopServices.h"
+#include "tests/fakes/FakeStatusBar.h"
+#include "tests/fakes/FakeTextBox.h"
+#include "tests/support/TempFolder.h"
+#include "ui/QtListBox.h"
+#include "ui/TitleOrder.h"
+#include "ui/main/MainController.h"
+
+namespace torvela {
+namespace {
+
+using test::TempFolder;
+using test::WriteBytes;
+
+// The item list of the window on a real QListWidget, the rest of the controls as fakes, wired as
+// the window wires them: row -1 is no selection.
+class ListFillTest : public ::testing::Test {
+  protected:
+    ListFillTest() {
+        EXPECT_TRUE(store.CreateDataFolder());
+        QObject::connect(&widget, &QListWidget::currentRowChanged, [this](int row) {
+            rowsReported.push_back(row);
+            if (row >= 0) {
+                ++displays;
+                controller.lstMain_Click();
+            }
+        });
+    }
+
+    // The widget outlives the members the handler uses.
+    ~ListFillTest() override { widget.disconnect(); }
+
+    void WriteItem(const std::string& title) {
+        ASSERT_TRUE(
+            WriteBytes(folder.Path("data/" + title + ".txt"), "\"https://x.example/\"\r\n"));
+    }
+
+    void RemoveItem(const std::string& title) {
+        ASSERT_EQ(store.RemoveItem(title), FileResult::Ok);
+    }
+
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> entries;
+        for (int i = 0; i < list.ListCount(); ++i) {
+            entries.push_back(list.List(i));
+        }
+        return entries;
+    }
+
+    // What the widget itself shows, read past the adapter.
+    std::vector<QString> Shown() const {
+        std::vector<QString> shown;
+        for (int i = 0; i < widget.count(); ++i) {
+            shown.push_back(widget.item(i)->text());
+        }
+        return shown;
+    }
+
+    static std::vector<QString> AsShown(const std::vector<std::string>& titles) {
+        std::vector<QString> shown;
+        for (const std::string& title : titles) {
+            shown.push_back(QString::fromStdString(title));
+        }
+        return shown;
+    }
+
+    TempFolder folder;
+    ItemStore store{folder.Path("data")};
+    QListWidget widget;
+    QtListBox list{widget};
+    FakeTextBox title, url, custom0, custom1, custom2, custom3, text;
+    FakeStatusBar status;
+    FakeDesktopServices desktop;
+    MainController controller{
+        {list, title, url, {&custom0, &custom1, &custom2, &custom3}, text, status}, store, desktop};
+    std::vector<int> rowsReported;
+    int displays = 0;
+};
+
+struct FillCase {
+    const char* name;
+    std::vector<std::string> files;     // titles, in the order they are written
+    std::vector<std::string> expected;  // the list, top to bottom
+};
+
+void PrintTo(const FillCase& fillCase, std::ostream* out) {
+    *out << fillCase.name;
+}
+
+class ListFillOrderTest : public ListFillTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(ListFillOrderTest, ShowsEveryTitleInTitleOrderAndDisplaysOnlyTheFirst) {
+    for (const std::string& file : GetParam().files) {
+        WriteItem(file);
+    }
+
+    controller.ReloadItemList();
+
+    EXPECT_EQ(controller.LoadCount(), static_cast<int>(GetParam().files.size()));
+    EXPECT_EQ(Entries(), GetParam().expected);
+    EXPECT_EQ(Shown(), AsShown(GetParam().expected));
+    if (GetParam().expected.empty()) {
+        EXPECT_EQ(list.ListIndex(), -1);
+        EXPECT_TRUE(rowsReported.empty());
+        return;
+    }
+    EXPECT_EQ(list.ListIndex(), 0);
+    EXPECT_EQ(rowsReported, std::vector<int>{0});
+    EXPECT_EQ(displays, 1);
+    EXPECT_EQ(title.Text(), GetParam().expected.front());
+    EXPECT_EQ(url.Text(), "https://x.example/");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, ListFillOrderTest,
+    ::testing::Values(
+        FillCase{"NoItems", {}, {}}, FillCase{"One", {"only"}, {"only"}},
+        // Letter case is ignored; titles equal but for case keep a fixed order by their bytes.
+        FillCase{"MixedCase",
+                 {"banana", "Apple", "cherry", "apple", "APPLE", "Banana"},
+                 {"APPLE", "Apple", "apple", "Banana", "banana", "cherry"}},
+        FillCase{"FullWidthLetters",
+                 {"ｂ", "Ａ", "Ｃ", "ａ", "B", "a"},
+                 {"a", "B", "Ａ", "ａ", "ｂ", "Ｃ"}},
+        FillCase{"JapaneseDotAndEmptyTitle",
+                 {"銀行", "", "新規データ", ".hidden", "zeta", "アカウント"},
+                 {"", ".hidden", "zeta", "アカウント", "新規データ", "銀行"}},
+        // Bytes that are no UTF-8 sort after every character and still name their own file.
+        FillCase{"InvalidUtf8",
+                 {"\xff", "abc\x80", "\xe9t\xe9", "abc", "\xc3\x89t\xc3\xa9"},
+                 {"abc", "abc\x80", "\xc3\x89t\xc3\xa9", "\xe9t\xe9", "\xff"}}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ListFillTest, ReloadOverASelectionReportsOnlyTheClearAndTheNewFirstEntry) {
+    for (const char* name : {"a", "b", "c"}) {
+        WriteItem(name);
+    }
+    controller.ReloadItemList();
+    list.SetListIndex(2);
+    ASSERT_EQ(title.Text(), "c");
+    rowsReported.clear();
+    displays = 0;
+
+    RemoveItem("a");
+    WriteItem("B");
+    WriteItem("0");
+    controller.ReloadItemList();
+
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"0", "B", "b", "c"}));
+    EXPECT_EQ(rowsReported, (std::vector<int>{-1, 0}));
+    EXPECT_EQ(displays, 1);
+    EXPECT_EQ(title.Text(), "0");
+    EXPECT_EQ(status.PanelText(2), "1/4");
+}
+
+// Titles added to a list that already has entries go to their places around the selection,
+// which stays on its entry without a report.
+TEST_F(ListFillTest, AddingToAFilledListKeepsTheSelectedEntry) {
+    list.AddItem("d");
+    list.AddItem("b");
+    list.SetListIndex(1);
+    ASSERT_EQ(rowsReported, std::vector<int>{1});
+
+    list.AddItem("\xff");
+    list.AddItem("a");
+    list.AddItem("C");
+    list.AddItem("c");
+
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"a", "b", "C", "c", "d", "\xff"}));
+    EXPECT_EQ(Shown(), AsShown(Entries()));
+    EXPECT_EQ(list.ListIndex(), 4);
+    EXPECT_EQ(list.List(list.ListIndex()), "d");
+    EXPECT_EQ(rowsReported, std::vector<int>{1});
+}
+
+// Titles made of pieces that share starts, among them cut-off and stray UTF-8 bytes, so that
+// common starts end inside characters. The list must sort them exactly as TitleLess does, both
+// when it is filled in one go and when titles go into a list that has entries already.
+TEST_F(ListFillTest, ManyTitlesSharingTheirStartsAreInTitleOrder) {
+    const std::vector<std::string> pieces = {
+        "a",    "A",        "b",    "ａ",           "Ａ",           " ",
+        "1",    "\xe3\x81", "\x82", "\xe3\x81\x82", "\xe3\x81\x83", "\xc3",
+        "\xa9", "é",        "\xff", "銀行"};
+    std::mt19937 random(20240501);
+    std::set<std::string> unique;
+    while (unique.size() < 3000) {
+        std::string title;
+        const auto count = 1 + random() % 6;
+        for (unsigned i = 0; i < count; ++i) {
+            title += pieces[random() % pieces.size()];
+        }
+        unique.insert(title);
+    }
+    std::vector<std::string> titles(unique.begin(), unique.end());
+    std::shuffle(titles.begin(), titles.end(), random);
+
+    const std::size_t half = titles.size() / 2;
+    for (std::size_t i = 0; i < half; ++i) {
+        list.AddItem(titles[i]);
+    }
+    ASSERT_EQ(list.ListCount(), static_cast<int>(half));
+    for (std::size_t i = half; i < titles.size(); ++i) {
+        list.AddItem(titles[i]);
+    }
+
+    std::sort(titles.begin(), titles.end(),
+              [](const std::string& a, const std::string& b) { return TitleLess(a, b); });
+    EXPECT_EQ(Entries(), titles);
+    EXPECT_EQ(Shown(), AsShown(titles));
+    EXPECT_TRUE(rowsReported.empty());
+}
+
+TEST_F(ListFillTest, AddedTitlesReachTheWidgetOnceTheEventLoopRuns) {
+    list.AddItem("b");
+    list.AddItem("a");
+
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(widget.currentRow(), -1);
+    EXPECT_TRUE(rowsReported.empty());
+}
+
+}  // namespace
+}  // namespace torvela
