@@ -9,9 +9,10 @@ run_packages=(
     fonts-ipafont-gothic
 )
 test_packages=(
-    libgtest-dev
+    libgtest-dev libbenchmark-dev
     xvfb xauth x11-xkb-utils xkb-data xfonts-base
     xdotool xclip openbox wmctrl imagemagick desktop-file-utils
+    clang libclang-rt-14-dev
 )
 
 case "${1:-run}" in

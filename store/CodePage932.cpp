@@ -46,6 +46,16 @@ class Converter {
     iconv_t cd_;
 };
 
+std::size_t CountCharacters(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char c : utf8) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 std::optional<std::string> EncodeCp932(std::string_view utf8) {
@@ -56,10 +66,16 @@ std::optional<std::string> EncodeCp932(std::string_view utf8) {
     std::string out(utf8.size() * kEncodeGrowth, '\0');
     char* outPtr = out.data();
     std::size_t outLeft = out.size();
-    if (!utf8.empty() && converter.Convert(utf8, outPtr, outLeft) != 0) {
+    std::string_view rest = utf8;
+    if (!rest.empty() && converter.Convert(rest, outPtr, outLeft) != 0) {
         return std::nullopt;
     }
     out.resize(out.size() - outLeft);
+    // glibc drops some characters without a word (the tag characters U+E0000 to U+E007F): text
+    // that lost characters on the way is refused, never written short.
+    if (CountCharacters(DecodeCp932(out)) != CountCharacters(utf8)) {
+        return std::nullopt;
+    }
     return out;
 }
 

@@ -51,7 +51,10 @@ TEST(CodePage932, RefusesWhatHasNoForm) {
         kFFFD,               // what a bad byte decoded to must not be written back
         "é",
         "한",
-        "\xEF\xBB\xBF",  // byte-order mark
+        "\xEF\xBB\xBF",      // byte-order mark
+        "\xF3\xA0\x81\x82",  // U+E0042, a tag character the converter drops without a word
+        "\xF3\xA0\x80\x81",  // U+E0001
+        "\xF3\xA0\x81\xBF",  // U+E007F
     };
     for (const std::string& text : refused) {
         EXPECT_EQ(EncodeCp932("ok" + text + "ok"), std::nullopt) << text;
