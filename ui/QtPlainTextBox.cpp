@@ -17,6 +17,10 @@ std::string QtPlainTextBox::Text() const {
 }
 
 void QtPlainTextBox::SetText(const std::string& text) {
+    // Emptying an empty box would still rebuild its layout, at every selection display.
+    if (text.empty() && widget_.document()->isEmpty()) {
+        return;
+    }
     widget_.setPlainText(QString::fromStdString(text));
 }
 
