@@ -68,8 +68,8 @@ constexpr std::array<const char*, 11> kPictures = {nullptr, "copy",     "new",  
 
 std::array<QtImage, 11> MakeButtons() {
     auto make = [](std::size_t i) {
-        const layout::ButtonSpec& spec = layout::kButtons[i];
-        return QtImage(spec.left, spec.top, std::string(spec.tag),
+        const layout::ButtonSpec& button = layout::kButtons[i];
+        return QtImage(button.left, button.top, std::string(button.tag),
                        kPictures[i] ? Picture(kPictures[i]) : QIcon());
     };
     return {make(0), make(1), make(2), make(3), make(4), make(5),

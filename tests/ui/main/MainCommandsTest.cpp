@@ -6,77 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "store/ItemFormat.h"
-#include "store/ItemStore.h"
-#include "store/ShortcutWriter.h"
-#include "tests/fakes/FakeCommentWindow.h"
-#include "tests/fakes/FakeDesktopServices.h"
-#include "tests/fakes/FakeMainControls.h"
 #include "tests/support/FileSizeLimit.h"
-#include "tests/support/TempFolder.h"
+#include "tests/ui/main/CommandsFixture.h"
 
 namespace torvela {
 namespace {
 
-using test::ListNames;
-using test::ReadBytes;
-using Calls = std::vector<std::string>;
-using Names = std::vector<std::string>;
+using namespace test;
 
-const std::string kSaveFailed =
-    "ShowMessageBox "
-    "処理を中断します。\r\n同名のデータが存在する、又は使用できない文字が含まれています。"
-    " | 16 | ファイルを開けません。";
-const std::string kConfirmDelete = "ShowMessageBox 本当に削除しますか？ | 292 | 確認";
-const std::string kConfirmOverwrite =
-    "ShowMessageBox 「新規データ」は既に存在します。上書きしますか？ | 292 | 確認";
-
-Item Sample(const std::string& title, const std::string& custom2Title = "ID") {
-    return {.Title = title,
-            .URL = "https://" + title + ".example/",
-            .Custom1Title = "ユーザー",
-            .Custom1Value = "user-" + title,
-            .Custom2Title = custom2Title,
-            .Custom2Value = "secret-" + title,
-            .Comment = "comment of " + title + "\r\nsecond line"};
-}
-
-class MainCommandsTest : public ::testing::Test {
+class MainCommandsTest : public CommandsFixture {
   protected:
-    void SetUp() override {
-        window.lstMain.onClick = [this] { controller.lstMain_Click(); };
-        ASSERT_TRUE(store.CreateDataFolder());
-        for (const char* title : {"alpha", "beta", "gamma"}) {
-            ASSERT_EQ(store.StoreItem(Sample(title)), FileResult::Ok);
-        }
-        controller.Form_Load();
-        desktop.calls.clear();
-    }
-
-    void Select(int index) {
-        window.lstMain.SetListIndex(index);
-        desktop.calls.clear();
-    }
+    void SetUp() override { StartWith("ID"); }
 
     std::optional<std::string> Stored(const std::string& title) {
         return ReadBytes(store.ItemPath(title));
     }
-    static std::string BytesOf(const Item& item) { return EncodeItemFile(item).value(); }
     Names DataFiles() { return ListNames(store.DataFolder()); }
 
     Calls Beeped(Calls calls) {
         calls.insert(calls.begin(), "Beep");
         return calls;
     }
-
-    test::TempFolder program;
-    ItemStore store{program.Path("data")};
-    ShortcutWriter shortcuts{program.Path()};
-    FakeMainControls window;
-    FakeDesktopServices desktop;
-    FakeCommentWindow commentWindow;
-    MainController controller{window.Controls(), store, desktop};
-    MainCommands commands{window.Controls(), store, shortcuts, commentWindow, desktop, controller};
 };
 
 // ---- Buttons that change nothing on disk ----
@@ -214,9 +164,7 @@ TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedWithoutAChange) {
     ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
     desktop.SetNextAnswers({msgbox::Yes});
     commands.imgButton_Click(3);
-    ASSERT_EQ(desktop.calls.size(), 3u);
-    EXPECT_EQ(desktop.calls[2].rfind("ShowMessageBox 処理を中断します。", 0), 0u);
-    EXPECT_NE(desktop.calls[2].find(" | 16 | ファイルを削除できません。"), std::string::npos);
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, kDeleteFailed}));
     EXPECT_EQ(window.lstMain.ListCount(), 3);
     EXPECT_EQ(window.lstMain.ListIndex(), 1);
     EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "gamma.txt"}));
@@ -366,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveTest, AWriteThatFailsAfterTheRenameIsReportedAndReloaded) {
     window.txtText.SetText(std::string(4096, 'x'));
     {
-        test::FileSizeLimit limit(64);
+        FileSizeLimit limit(64);
         ASSERT_TRUE(limit.Active());
         Save("0-renamed");
     }

@@ -12,16 +12,9 @@
 #include <vector>
 
 #include "store/FileFaults.h"
-#include "store/ItemFormat.h"
-#include "store/ItemStore.h"
-#include "store/ShortcutWriter.h"
-#include "tests/fakes/FakeCommentWindow.h"
-#include "tests/fakes/FakeDesktopServices.h"
-#include "tests/fakes/FakeMainControls.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/TempFolder.h"
-#include "ui/main/MainCommands.h"
-#include "ui/main/MainController.h"
+#include "tests/ui/main/CommandsFixture.h"
 
 // The main window when the files under it are not what the list says, or the disk fails.
 namespace torvela {
@@ -29,38 +22,22 @@ namespace {
 
 using fs::Call;
 using fs::Fault;
+using test::BytesOf;
+using test::Calls;
 using test::Files;
 using test::FolderBytes;
-using Calls = std::vector<std::string>;
-using Names = std::vector<std::string>;
+using test::kConfirmDelete;
+using test::kDeleteFailed;
+using test::kNewItemFailed;
+using test::kSaveFailed;
+using test::Names;
 
-const std::string kSaveFailed =
-    "ShowMessageBox "
-    "処理を中断します。\r\n同名のデータが存在する、又は使用できない文字が含まれています。"
-    " | 16 | ファイルを開けません。";
-const std::string kConfirmDelete = "ShowMessageBox 本当に削除しますか？ | 292 | 確認";
-const std::string kDeleteFailed =
-    "ShowMessageBox "
-    "処理を中断します。\r\nアイテムのファイルが見つからないか、削除が許可されていません。"
-    " | 16 | ファイルを削除できません。";
-const std::string kNewItemFailed =
-    "ShowMessageBox 処理を中断します。\r\n「新規データ」を書き込めませんでした。"
-    " | 16 | ファイルを書き込めません。";
 const std::string kFFFD = "\xEF\xBF\xBD";
 constexpr std::size_t kMiB = 1024 * 1024;
 
-Item Sample(const std::string& title) {
-    return {.Title = title,
-            .URL = "https://" + title + ".example/",
-            .Custom1Title = "ユーザー",
-            .Custom1Value = "user-" + title,
-            .Custom2Title = "PASSWORD",
-            .Custom2Value = "secret-" + title,
-            .Comment = "comment of " + title + "\r\nsecond line"};
-}
-
-std::string BytesOf(const Item& item) {
-    return EncodeItemFile(item).value();
+// The items here have a password field, masked.
+Item MaskedSample(const std::string& title) {
+    return test::Sample(title, "PASSWORD");
 }
 
 std::string Junk(std::size_t size) {
@@ -73,43 +50,16 @@ std::string Junk(std::size_t size) {
     return bytes;
 }
 
-class MainFaultsTest : public ::testing::Test {
+class MainFaultsTest : public test::CommandsFixture {
   protected:
-    void SetUp() override {
-        window.lstMain.onClick = [this] { controller.lstMain_Click(); };
-        ASSERT_TRUE(store.CreateDataFolder());
-        for (const char* title : {"alpha", "beta", "gamma"}) {
-            ASSERT_EQ(store.StoreItem(Sample(title)), FileResult::Ok);
-        }
-        controller.Form_Load();
-        desktop.calls.clear();
-    }
+    void SetUp() override { StartWith("PASSWORD"); }
 
-    void Select(int index) {
-        window.lstMain.SetListIndex(index);
-        desktop.calls.clear();
-    }
-
-    Names Boxes() const {
-        return {window.txtTitle.Text(),     window.txtURL.Text(),       window.txtCustom[0].Text(),
-                window.txtCustom[1].Text(), window.txtCustom[2].Text(), window.txtCustom[3].Text(),
-                window.txtText.Text()};
-    }
     static Names Fields(const Item& item) {
         return {item.Title,        item.URL,          item.Custom1Title, item.Custom1Value,
                 item.Custom2Title, item.Custom2Value, item.Comment};
     }
     Files Data() const { return FolderBytes(store.DataFolder()); }
     std::string Path(const std::string& title) const { return store.ItemPath(title); }
-
-    test::TempFolder program;
-    ItemStore store{program.Path("data")};
-    ShortcutWriter shortcuts{program.Path()};
-    FakeMainControls window;
-    FakeDesktopServices desktop;
-    FakeCommentWindow commentWindow;
-    MainController controller{window.Controls(), store, desktop};
-    MainCommands commands{window.Controls(), store, shortcuts, commentWindow, desktop, controller};
 };
 
 // ---- What stands under beta's name since the list was filled ----
@@ -140,7 +90,7 @@ const Stand kJunk{"BinaryJunk", [](const std::string& path) { Replace(path, Junk
                   std::nullopt};
 const Stand kHuge{"TwentyMiB",
                   [](const std::string& path) {
-                      Item big = Sample("beta");
+                      Item big = MaskedSample("beta");
                       big.Comment = std::string(20 * kMiB, 'x');
                       Replace(path, BytesOf(big));
                   },
@@ -181,7 +131,7 @@ TEST_P(SelectedFile, ShowsTheFieldsAsTheStoreReadsThemAndChangesNothing) {
 
     // The next selection shows a sound item whole again.
     window.lstMain.SetListIndex(2);
-    EXPECT_EQ(Boxes(), Fields(Sample("gamma")));
+    EXPECT_EQ(Boxes(), Fields(MaskedSample("gamma")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, SelectedFile,
@@ -331,7 +281,7 @@ TEST_P(FailingSave, ShowsTheMessageAndLeavesTheItemWhole) {
     window.txtTitle.SetText(c.title);
     window.txtURL.SetText("https://edited.example/");
     window.txtText.SetText(std::string(2000, 'e'));
-    Item edited = Sample("beta");
+    Item edited = MaskedSample("beta");
     edited.Title = c.title;
     edited.URL = "https://edited.example/";
     edited.Comment = std::string(2000, 'e');
@@ -341,14 +291,14 @@ TEST_P(FailingSave, ShowsTheMessageAndLeavesTheItemWhole) {
         commands.imgButton_Click(4);
     }
 
-    Files expected = {{"alpha.txt", BytesOf(Sample("alpha"))},
-                      {"gamma.txt", BytesOf(Sample("gamma"))}};
+    Files expected = {{"alpha.txt", BytesOf(MaskedSample("alpha"))},
+                      {"gamma.txt", BytesOf(MaskedSample("gamma"))}};
     switch (c.left) {
         case Left::Unchanged:
-            expected["beta.txt"] = BytesOf(Sample("beta"));
+            expected["beta.txt"] = BytesOf(MaskedSample("beta"));
             break;
         case Left::RenamedOnly:
-            expected[c.title + ".txt"] = BytesOf(Sample("beta"));
+            expected[c.title + ".txt"] = BytesOf(MaskedSample("beta"));
             break;
         case Left::Written:
             expected[c.title + ".txt"] = BytesOf(edited);

@@ -62,8 +62,8 @@ class MainHoverTest : public ::testing::TestWithParam<PathCase> {
 
     static std::vector<FakeImage> LayoutButtons() {
         std::vector<FakeImage> images;
-        for (const auto& spec : main_layout::kButtons) {
-            images.emplace_back(spec.left, spec.top, std::string(spec.tag));
+        for (const auto& button : main_layout::kButtons) {
+            images.emplace_back(button.left, button.top, std::string(button.tag));
         }
         return images;
     }
