@@ -19,6 +19,7 @@
 #include "store/ItemFormat.h"
 #include "tests/store/PrintItem.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/JunkBytes.h"
 #include "tests/support/TempFolder.h"
 
 #ifndef TORVELA_STORE_FIXTURES
@@ -481,13 +482,7 @@ TEST_F(ItemStoreTest, ReadingAFifoNeverBlocks) {
 }
 
 std::string Junk(std::size_t size) {
-    std::string bytes(size, '\0');
-    std::uint32_t state = 12345;
-    for (char& c : bytes) {
-        state = state * 1664525u + 1013904223u;
-        c = static_cast<char>(state >> 24);
-    }
-    return bytes;
+    return test::JunkBytes(size, 12345);
 }
 
 TEST_F(ItemStoreTest, MalformedFilesReadWithoutFailing) {

@@ -13,6 +13,7 @@
 
 #include "store/FileFaults.h"
 #include "tests/support/FolderBytes.h"
+#include "tests/support/JunkBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/main/CommandsFixture.h"
 
@@ -41,13 +42,7 @@ Item MaskedSample(const std::string& title) {
 }
 
 std::string Junk(std::size_t size) {
-    std::string bytes(size, '\0');
-    std::uint32_t state = 7;
-    for (char& c : bytes) {
-        state = state * 1664525u + 1013904223u;
-        c = static_cast<char>(state >> 24);
-    }
-    return bytes;
+    return test::JunkBytes(size, 7);
 }
 
 class MainFaultsTest : public test::CommandsFixture {
