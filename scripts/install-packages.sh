@@ -11,7 +11,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-xkb-utils xkb-data xfonts-base
-    xdotool xclip openbox wmctrl imagemagick desktop-file-utils
+    xdotool xclip openbox wmctrl imagemagick desktop-file-utils x11-utils
     clang libclang-rt-14-dev
 )
 

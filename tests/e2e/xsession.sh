@@ -2,6 +2,9 @@
 # and helpers to find the program's windows. Everything started here ends with the test.
 
 set -euo pipefail
+# Window titles are Japanese: in the C locale Qt writes WM_NAME as plain STRING and xdotool, which
+# reads it through the locale, matches none of them. Debian's libc has C.UTF-8 built in.
+export LC_ALL=C.UTF-8
 
 e2e_scratch=$(mktemp -d "${TMPDIR:-/tmp}/torvela-e2e-XXXXXX")
 e2e_pids=()
