@@ -13,23 +13,17 @@ namespace torvela {
 class FakeDesktopServices : public DesktopServices {
   public:
     std::vector<std::string> calls;
-    std::string clipboard;
 
     // Answers for the next message boxes, in order; msgbox::No once they run out.
     void SetNextAnswers(std::deque<int> answers) { answers_ = std::move(answers); }
 
     void ShellOpen(const std::string& target) override { calls.push_back("ShellOpen " + target); }
-    void ClearClipboard() override {
-        calls.push_back("ClearClipboard");
-        clipboard.clear();
-    }
+    void ClearClipboard() override { calls.push_back("ClearClipboard"); }
     void SetClipboardText(const std::string& text) override {
         calls.push_back("SetClipboardText " + text);
-        clipboard = text;
     }
     void SetClipboardSecret(const std::string& text) override {
         calls.push_back("SetClipboardSecret " + text);
-        clipboard = text;
     }
     int ShowMessageBox(const std::string& prompt, int style, const std::string& title) override;
     void Beep() override { calls.push_back("Beep"); }

@@ -34,11 +34,8 @@ void FakeListBox::SetListIndex(int index) {
         return;
     }
     index_ = index;
-    if (index_ >= 0) {
-        ++clicks_;
-        if (onClick) {
-            onClick();
-        }
+    if (index_ >= 0 && onClick) {
+        onClick();
     }
 }
 

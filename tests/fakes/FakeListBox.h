@@ -22,12 +22,10 @@ class FakeListBox : public ListBox {
     void SetListIndex(int index) override;
 
     const std::vector<std::string>& Entries() const { return entries_; }
-    int Clicks() const { return clicks_; }
 
   private:
     std::vector<std::string> entries_;
     int index_ = -1;
-    int clicks_ = 0;
 };
 
 }  // namespace torvela
