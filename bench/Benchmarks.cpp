@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
@@ -77,44 +79,67 @@ void ReloadItemListFloor(benchmark::State& state) {
     }
 }
 
-// The entry in the middle of the list, so that its place depends on the size.
-std::string MiddleTitle(ListWindow& window) {
+// The entry in the middle of the list and the one after it, so that their place depends on the
+// size. A display goes back and forth between the two, as arrow keys do: every box gets a text
+// other than the one it holds.
+std::array<int, 2> MiddleRows(ListWindow& window) {
     window.Controller().ReloadItemList();
-    window.List().SetListIndex(window.List().ListCount() / 2);
-    return window.List().List(window.List().ListIndex());
+    const int count = window.List().ListCount();
+    return {count / 2, std::min(count / 2 + 1, count - 1)};
+}
+
+std::array<std::string, 2> MiddleTitles(ListWindow& window) {
+    const std::array<int, 2> rows = MiddleRows(window);
+    return {window.List().List(rows[0]), window.List().List(rows[1])};
 }
 
 void SelectionDisplay(benchmark::State& state) {
     const ItemStore store(SharedFolder(Size(state)).Path());
     ListWindow window(store);
-    MiddleTitle(window);
+    const std::array<int, 2> rows = MiddleRows(window);
+    int at = 0;
     for (auto _ : state) {
-        window.Controller().lstMain_Click();
+        if (rows[0] == rows[1]) {
+            window.Controller().lstMain_Click();  // one item: clicked again
+        } else {
+            window.List().SetListIndex(rows[at]);  // the row change shows the item
+        }
+        at = 1 - at;
     }
+    if (window.List().ListIndex() != rows[1 - at]) {
+        state.SkipWithError("the display went to another entry");
+    }
+}
+
+// The two files read in the same turns.
+std::array<std::string, 2> MiddlePaths(const ItemStore& store) {
+    ListWindow window(store);
+    const std::array<std::string, 2> titles = MiddleTitles(window);
+    return {store.ItemPath(titles[0]), store.ItemPath(titles[1])};
 }
 
 void SelectionDisplayFloor(benchmark::State& state) {
     const ItemStore store(SharedFolder(Size(state)).Path());
-    std::string path;
-    {
-        ListWindow window(store);
-        path = store.ItemPath(MiddleTitle(window));
-    }
+    const std::array<std::string, 2> paths = MiddlePaths(store);
+    int at = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadBytes(path));
+        benchmark::DoNotOptimize(ReadBytes(paths[at]));
+        at = 1 - at;
     }
 }
 
-// The store's part of the selection display: the file read and decoded, no widget touched.
+// The store's part of the selection display: the files read and decoded, no widget touched.
 void ReadItem(benchmark::State& state) {
     const ItemStore store(SharedFolder(Size(state)).Path());
-    std::string title;
+    std::array<std::string, 2> titles;
     {
         ListWindow window(store);
-        title = MiddleTitle(window);
+        titles = MiddleTitles(window);
     }
+    int at = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(store.ReadItem(title));
+        benchmark::DoNotOptimize(store.ReadItem(titles[at]));
+        at = 1 - at;
     }
 }
 

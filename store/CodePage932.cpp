@@ -30,6 +30,13 @@ class Converter {
 
     bool IsOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
+    // Back to the initial state, as if just opened.
+    void Reset() {
+        if (IsOpen()) {
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+
     // Converts until the input is used up or a byte cannot be taken. Returns 0 or the errno;
     // in and out are advanced past what was converted.
     int Convert(std::string_view& in, char*& out, std::size_t& outLeft) {
@@ -56,10 +63,24 @@ std::size_t CountCharacters(std::string_view utf8) {
     return count;
 }
 
+// Opening a converter costs more than converting a whole item file, so each thread keeps one for
+// each direction.
+Converter& Encoder() {
+    thread_local Converter converter("CP932", "UTF-8");
+    converter.Reset();
+    return converter;
+}
+
+Converter& Decoder() {
+    thread_local Converter converter("UTF-8", "CP932");
+    converter.Reset();
+    return converter;
+}
+
 }  // namespace
 
 std::optional<std::string> EncodeCp932(std::string_view utf8) {
-    Converter converter("CP932", "UTF-8");
+    Converter& converter = Encoder();
     if (!converter.IsOpen()) {
         return std::nullopt;
     }
@@ -83,7 +104,7 @@ std::string DecodeCp932(std::string_view bytes) {
     std::string out(bytes.size() * kDecodeGrowth, '\0');
     char* outPtr = out.data();
     std::size_t outLeft = out.size();
-    Converter converter("UTF-8", "CP932");
+    Converter& converter = Decoder();
     while (!bytes.empty()) {
         if (converter.IsOpen() && converter.Convert(bytes, outPtr, outLeft) == 0) {
             break;

@@ -170,15 +170,18 @@ int OpenForReading(const std::string& path, Fd& fd) {
     return 0;
 }
 
-// Appends up to count bytes; returns 0 at the end of the file, -1 with errno on failure.
+// Appends up to count bytes (at most one chunk); returns 0 at the end of the file, -1 with errno
+// on failure. The bytes go through an uninitialised buffer: growing the string first would clear
+// a whole chunk for every small item file.
 ssize_t ReadSome(int fd, std::string& out, std::size_t count) {
-    const std::size_t used = out.size();
-    out.resize(used + count);
+    char buffer[kReadChunk];
     ssize_t n;
     do {
-        n = SysRead(fd, out.data() + used, count);
+        n = SysRead(fd, buffer, std::min(count, sizeof buffer));
     } while (n < 0 && errno == EINTR);
-    out.resize(used + (n > 0 ? static_cast<std::size_t>(n) : 0));
+    if (n > 0) {
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
     return n;
 }
 

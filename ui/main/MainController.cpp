@@ -46,16 +46,18 @@ void MainController::Form_Unload() {
 void MainController::ReloadItemList() {
     loadCount_ = 0;
     controls_.lstMain.Clear();
-    controls_.txtTitle.SetText({});
-    controls_.txtURL.SetText({});
-    controls_.txtText.SetText({});
     for (const std::string& title : store_.ListTitles()) {
         controls_.lstMain.AddItem(title);
         ++loadCount_;
     }
     if (controls_.lstMain.ListCount() > 0) {
+        // Selecting the first entry fills the title, URL and comment boxes.
         controls_.lstMain.SetListIndex(0);
+        return;
     }
+    controls_.txtTitle.SetText({});
+    controls_.txtURL.SetText({});
+    controls_.txtText.SetText({});
 }
 
 void MainController::lstMain_Click() {
@@ -65,7 +67,8 @@ void MainController::lstMain_Click() {
     }
     const std::string title = controls_.lstMain.List(index);
     controls_.txtTitle.SetText(title);
-    controls_.txtText.SetText({});
+    // Every box below is filled whatever the file holds, so none is emptied first: each fill
+    // lays out its text anew.
     const Item item = store_.ReadItem(title);
     controls_.txtURL.SetText(item.URL);
     controls_.txtCustom[0]->SetText(item.Custom1Title);
@@ -73,10 +76,8 @@ void MainController::lstMain_Click() {
     controls_.txtCustom[2]->SetText(item.Custom2Title);
     controls_.txtCustom[3]->SetText(item.Custom2Value);
     controls_.txtText.SetText(item.Comment);
-    controls_.txtCustom[3]->SetPasswordChar({});
-    if (NamesPassword(controls_.txtCustom[2]->Text())) {
-        controls_.txtCustom[3]->SetPasswordChar("*");
-    }
+    controls_.txtCustom[3]->SetPasswordChar(NamesPassword(controls_.txtCustom[2]->Text()) ? "*"
+                                                                                          : "");
     ShowPosition();
 }
 

@@ -172,6 +172,24 @@ TEST_F(MainControllerTest, ReloadSeesFilesChangedByOtherProgramsAndSelectsTheFir
     EXPECT_EQ(window.staMain.PanelText(2), "1/2");
 }
 
+// With no entry left to select, the title, URL and comment are emptied; the custom boxes keep
+// what they show.
+TEST_F(MainControllerTest, ReloadOfAFolderEmptiedBehindTheProgramEmptiesTheItemBoxes) {
+    ASSERT_TRUE(store.CreateDataFolder());
+    Store(MakeItem("a"));
+    controller.Form_Load();
+    const std::vector<std::string> shown = Boxes();
+    ASSERT_EQ(shown, Fields(MakeItem("a")));
+    ASSERT_EQ(store.RemoveItem("a"), FileResult::Ok);
+
+    controller.ReloadItemList();
+
+    EXPECT_TRUE(window.lstMain.Entries().empty());
+    EXPECT_EQ(controller.LoadCount(), 0);
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::string>{"", "", shown[2], shown[3], shown[4], shown[5], ""}));
+}
+
 TEST_F(MainControllerTest, AnItemFileRemovedBehindTheProgramShowsEmptyFields) {
     ASSERT_TRUE(store.CreateDataFolder());
     Store(MakeItem("a"));
