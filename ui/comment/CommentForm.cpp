@@ -1,13 +1,12 @@
 #include "ui/comment/CommentForm.h"
 
-#include <QIcon>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 
-#include "ui/Fonts.h"
 #include "ui/Twips.h"
 #include "ui/comment/CommentContent.h"
 #include "ui/comment/CommentLayout.h"
+#include "ui/pictures/Pictures.h"
 
 namespace torvela {
 namespace {
@@ -33,13 +32,12 @@ QPlainTextEdit* MakeTextBox(QWidget* parent) {
 }  // namespace
 
 CommentForm::CommentForm()
-    : QWidget(nullptr, Qt::Window), txtMain_(MakeTextBox(this)), text_(*txtMain_) {
+    : GothicForm(nullptr, Qt::Window), txtMain_(MakeTextBox(this)), text_(*txtMain_) {
     setObjectName(QStringLiteral("frmComment"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(kCommentCaptionSuffix.data(),
                                      static_cast<qsizetype>(kCommentCaptionSuffix.size())));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/notebook.xpm")));
-    setFont(GothicFont(9));
+    setWindowIcon(Picture(PictureName::Notebook));
     resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     txtMain_->setFocus();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
+#include "ui/GothicForm.h"
 #include "ui/QtPlainTextBox.h"
 
 class QPlainTextEdit;
@@ -9,7 +8,7 @@ class QPlainTextEdit;
 namespace torvela {
 
 // frmComment: a resizable window holding one read-only text box, txtMain, kept fitted to it.
-class CommentForm : public QWidget {
+class CommentForm : public GothicForm {
     Q_OBJECT
 
   public:

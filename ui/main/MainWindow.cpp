@@ -4,15 +4,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <optional>
 #include <utility>
 
-#include "ui/Fonts.h"
 #include "ui/Twips.h"
 #include "ui/main/MainLayout.h"
 #include "ui/main/WindowlessPainter.h"
+#include "ui/pictures/Pictures.h"
 
 namespace torvela {
 namespace {
@@ -57,20 +59,17 @@ QStatusBar* MakeStatusBar(QWidget* parent) {
     return bar;
 }
 
-QIcon Picture(const char* name) {
-    return QIcon(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(name)));
-}
-
 // The pictures the buttons have in the layout; 0, 5, 6 and 8 get theirs at start-up.
-constexpr std::array<const char*, 11> kPictures = {nullptr, "copy",     "new",    "delete",
-                                                   "save",  nullptr,    nullptr,  "clear",
-                                                   nullptr, "shortcut", "version"};
+constexpr std::array<std::optional<PictureName>, 11> kPictures = {
+    std::nullopt,      PictureName::Copy,     PictureName::New,    PictureName::Delete,
+    PictureName::Save, std::nullopt,          std::nullopt,        PictureName::Clear,
+    std::nullopt,      PictureName::Shortcut, PictureName::Version};
 
 std::array<QtImage, 11> MakeButtons() {
     auto make = [](std::size_t i) {
         const layout::ButtonSpec& button = layout::kButtons[i];
         return QtImage(button.left, button.top, std::string(button.tag),
-                       kPictures[i] ? Picture(kPictures[i]) : QIcon());
+                       kPictures[i] ? Picture(*kPictures[i]) : QIcon());
     };
     return {make(0), make(1), make(2), make(3), make(4), make(5),
             make(6), make(7), make(8), make(9), make(10)};
@@ -84,9 +83,9 @@ std::string Tag(std::size_t customIndex) {
 
 MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
                        DesktopServices& desktop, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+    : GothicForm(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                             Qt::WindowCloseButtonHint),
       lstMain_(MakeItemList(this)),
       txtTitle_(MakeLineEdit(this, layout::kTitleBox, "txtTitle")),
       txtURL_(MakeLineEdit(this, layout::kUrlBox, "txtURL")),
@@ -117,9 +116,8 @@ MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
                            status_}) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Torvela 1.0"));
-    setWindowIcon(Picture("globe"));
+    setWindowIcon(Picture(PictureName::Globe));
     setFixedSize(TwipsToPixels(layout::kClientWidth), TwipsToPixels(layout::kClientHeight));
-    setFont(GothicFont(9));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setMouseTracking(true);
@@ -209,9 +207,9 @@ int MainWindow::ButtonAt(QPoint point) const {
     return -1;
 }
 
-void MainWindow::paintEvent(QPaintEvent*) {
+void MainWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    PaintWindowless(painter, palette(), imgButton_, shpButton_);
+    PaintWindowless(painter, event->region(), palette(), imgButton_, shpButton_);
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {

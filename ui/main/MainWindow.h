@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QHash>
-#include <QWidget>
 #include <array>
 #include <functional>
 
 #include "platform/DesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
+#include "ui/GothicForm.h"
 #include "ui/QtImage.h"
 #include "ui/QtLineEditBox.h"
 #include "ui/QtListBox.h"
@@ -28,7 +28,7 @@ namespace torvela {
 
 // frmMain: lays the controls out, paints the windowless elements and hands each event to the
 // one handler of the window logic.
-class MainWindow : public QWidget {
+class MainWindow : public GothicForm {
     Q_OBJECT
 
   public:

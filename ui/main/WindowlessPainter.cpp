@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -28,11 +29,17 @@ void PaintHighlight(QPainter& painter, const QPalette& palette, const QtShape& h
     painter.setBrush(Qt::NoBrush);
 }
 
-void PaintLabel(QPainter& painter, const QPalette& palette) {
+void PaintLabel(QPainter& painter, const QPalette& palette, const QRegion& exposed) {
     const main_layout::Box& box = main_layout::kSecretLabel;
+    const QRect rect = TwipsRect(box.left, box.top, box.width, box.height);
+    // The status bar normally covers the label: laying its text out would load a font size for
+    // nothing at every paint.
+    if (!exposed.intersects(rect)) {
+        return;
+    }
     painter.setFont(GothicFont(8.25));
     painter.setPen(palette.color(QPalette::WindowText));
-    painter.drawText(TwipsRect(box.left, box.top, box.width, box.height), Qt::AlignLeft,
+    painter.drawText(rect, Qt::AlignLeft,
                      QString::fromUtf8(main_layout::kSecretText.data(),
                                        static_cast<qsizetype>(main_layout::kSecretText.size())));
 }
@@ -44,7 +51,7 @@ QRect ButtonRect(const Image& button) {
                      main_layout::kButtonSize);
 }
 
-void PaintWindowless(QPainter& painter, const QPalette& palette,
+void PaintWindowless(QPainter& painter, const QRegion& exposed, const QPalette& palette,
                      const std::array<QtImage, 11>& buttons, const QtShape& highlight) {
     for (const main_layout::PaintStep& step : main_layout::kPaintOrder) {
         const auto index = static_cast<std::size_t>(step.index);
@@ -59,7 +66,7 @@ void PaintWindowless(QPainter& painter, const QPalette& palette,
                 buttons[index].Picture().paint(&painter, ButtonRect(buttons[index]));
                 break;
             case Element::Label:
-                PaintLabel(painter, palette);
+                PaintLabel(painter, palette, exposed);
                 break;
         }
     }

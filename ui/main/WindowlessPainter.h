@@ -7,12 +7,14 @@
 
 class QPainter;
 class QPalette;
+class QRegion;
 
 namespace torvela {
 
 // Paints the windowless elements of frmMain onto its surface in their fixed order: separators,
-// the highlight, the picture buttons and the hidden credit line.
-void PaintWindowless(QPainter& painter, const QPalette& palette,
+// the highlight, the picture buttons and the hidden credit line. Exposed is the region the
+// paint event asks for.
+void PaintWindowless(QPainter& painter, const QRegion& exposed, const QPalette& palette,
                      const std::array<QtImage, 11>& buttons, const QtShape& highlight);
 
 // The button's place on the surface, in logical pixels.

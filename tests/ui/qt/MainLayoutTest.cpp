@@ -216,6 +216,20 @@ TEST_F(MainPixelTest, TheCreditLabelLiesWhollyUnderTheStatusBar) {
     }
 }
 
+// The label is still painted where nothing covers it.
+TEST_F(MainPixelTest, TheCreditLabelShowsWhenTheStatusBarIsGone) {
+    Find("staMain").hide();
+    const QImage image = Shot();
+    const QRect label(8, 360, 97, 9);
+    int textPixels = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+            textPixels += At(image, x, y).rgb() != Role(QPalette::Button).rgb() ? 1 : 0;
+        }
+    }
+    EXPECT_GT(textPixels, 30);
+}
+
 // Run with QT_SCALE_FACTOR=2.
 TEST_F(MainLayoutTest, HiDpiDoublesEveryPixelWithoutClipping) {
     if (window.devicePixelRatio() != 2) {
