@@ -29,10 +29,12 @@ MainController::MainController(const MainControls& controls, const ItemStore& st
 
 void MainController::Form_Load() {
     store_.CreateDataFolder();
-    if (store_.ListTitles().empty()) {
-        store_.CreateNewItem();
-    }
+    // The folder is listed once; only a first start, with nothing to list, lists it again.
     ReloadItemList();
+    if (controls_.lstMain.ListCount() == 0) {
+        store_.CreateNewItem();
+        ReloadItemList();
+    }
     if (controls_.lstMain.ListCount() > 0) {
         controls_.lstMain.SetListIndex(0);
         ShowPosition();
