@@ -67,10 +67,12 @@ std::vector<std::string> ItemStore::ListTitles() const {
         return {};
     }
     std::vector<std::string> titles;
-    for (const std::string& name : names) {
+    titles.reserve(names.size());
+    for (std::string& name : names) {
         // Linux counts letter case, and an item file is always opened as title + ".txt".
         if (name.ends_with(kExtension)) {
-            titles.push_back(name.substr(0, name.size() - kExtension.size()));
+            name.resize(name.size() - kExtension.size());
+            titles.push_back(std::move(name));
         }
     }
     return titles;
