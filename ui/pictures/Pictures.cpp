@@ -1,6 +1,8 @@
 #include "ui/pictures/Pictures.h"
 
 #include <QPixmap>
+#include <algorithm>
+#include <iterator>
 
 // The pictures are compiled in: read from their arrays they need no image format lookup, which
 // scans Qt's image plugins the first time.
@@ -29,43 +31,33 @@ namespace {
 using Xpm = const char* const*;
 
 struct Forms {
+    PictureName name;
     Xpm single;
     Xpm twice;
 };
 
-Forms FormsOf(PictureName name) {
-    switch (name) {
-        case PictureName::Globe:
-            return {globe_xpm, globe_2x_xpm};
-        case PictureName::Notebook:
-            return {notebook_xpm, notebook_2x_xpm};
-        case PictureName::Copy:
-            return {copy_xpm, copy_2x_xpm};
-        case PictureName::New:
-            return {new_xpm, new_2x_xpm};
-        case PictureName::Delete:
-            return {delete_xpm, delete_2x_xpm};
-        case PictureName::Save:
-            return {save_xpm, save_2x_xpm};
-        case PictureName::Clear:
-            return {clear_xpm, clear_2x_xpm};
-        case PictureName::Shortcut:
-            return {shortcut_xpm, shortcut_2x_xpm};
-        case PictureName::Version:
-            return {version_xpm, version_2x_xpm};
-    }
-    return {nullptr, nullptr};
-}
+constexpr Forms kForms[] = {
+    {PictureName::Globe, globe_xpm, globe_2x_xpm},
+    {PictureName::Notebook, notebook_xpm, notebook_2x_xpm},
+    {PictureName::Copy, copy_xpm, copy_2x_xpm},
+    {PictureName::New, new_xpm, new_2x_xpm},
+    {PictureName::Delete, delete_xpm, delete_2x_xpm},
+    {PictureName::Save, save_xpm, save_2x_xpm},
+    {PictureName::Clear, clear_xpm, clear_2x_xpm},
+    {PictureName::Shortcut, shortcut_xpm, shortcut_2x_xpm},
+    {PictureName::Version, version_xpm, version_2x_xpm},
+};
 
 }  // namespace
 
 QIcon Picture(PictureName name) {
-    const Forms forms = FormsOf(name);
-    if (forms.single == nullptr) {
+    const auto* forms = std::find_if(std::begin(kForms), std::end(kForms),
+                                     [name](const Forms& f) { return f.name == name; });
+    if (forms == std::end(kForms)) {
         return {};
     }
-    QIcon icon(QPixmap(forms.single));
-    icon.addPixmap(QPixmap(forms.twice));
+    QIcon icon(QPixmap(forms->single));
+    icon.addPixmap(QPixmap(forms->twice));
     return icon;
 }
 
