@@ -142,12 +142,14 @@ awk -v small="${sizes[${#sizes[@]}-2]}" -v large="${sizes[${#sizes[@]}-1]}" '
                        us(t[f "_floor", z]), r, target[f], floor[f], mark(r <= target[f])
             }
         }
-        printf "\nGrowth from %d to %d items: time per item (per call for the one-item figures), target 1.5x\n", small, large
+        printf "\nGrowth from %d to %d items: time per item (per call for the one-item figures), target 1.5x;\n", small, large
+        printf "the floor'"'"'s own growth beside it, for what the machine adds\n"
         for (i = 1; i <= n; i++) {
             f = fig[i]
             g = t[f, large] / t[f, small]
-            if (f in perItem) g = g * small / large
-            printf "%-17s %6.2fx  %s\n", f, g, mark(g <= 1.5)
+            gf = t[f "_floor", large] / t[f "_floor", small]
+            if (f in perItem) { g = g * small / large; gf = gf * small / large }
+            printf "%-17s %6.2fx  %-12s (floor %.2fx)\n", f, g, mark(g <= 1.5), gf
         }
         m = (t["Memory", large] - t["Memory_floor", large]) / 1024
         printf "\nPeak memory at %d items: program %.1f MiB, bare window %.1f MiB: %+.1f MiB (target +16 MiB)  %s\n",
