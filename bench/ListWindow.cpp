@@ -11,14 +11,10 @@ namespace {
 
 namespace layout = main_layout;
 
-QRect PixelRect(const layout::Box& box) {
-    return TwipsRect(box.left, box.top, box.width, box.height);
-}
-
 template <typename Widget>
 Widget* Place(QWidget* parent, const layout::Box& box) {
     auto* widget = new Widget(parent);
-    widget->setGeometry(PixelRect(box));
+    widget->setGeometry(TwipsRect(box));
     return widget;
 }
 

@@ -133,8 +133,7 @@ int RunBare(int argc, char* argv[], const std::string& dataFolder) {
     window.setFixedSize(torvela::TwipsToPixels(layout::kClientWidth),
                         torvela::TwipsToPixels(layout::kClientHeight));
     auto* list = new QListWidget(&window);
-    list->setGeometry(torvela::TwipsRect(layout::kItemList.left, layout::kItemList.top,
-                                         layout::kItemList.width, layout::kItemList.height));
+    list->setGeometry(torvela::TwipsRect(layout::kItemList));
     list->setUniformItemSizes(true);
     std::vector<std::string> titles = torvela::bench::ReadTxtNames(dataFolder);
     for (std::string& title : titles) {

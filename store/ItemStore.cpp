@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "store/FileNames.h"
 #include "store/FileSystem.h"
 #include "store/ItemFormat.h"
 
@@ -12,15 +13,6 @@ namespace {
 
 constexpr std::string_view kExtension = ".txt";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-bool HasSeparator(const std::string& title) {
-    return title.find_first_of("/\\") != std::string::npos;
-}
-
-// A NUL would cut the path short and name another file.
-bool HasNul(const std::string& title) {
-    return title.find('\0') != std::string::npos;
-}
 
 bool NamesNoFile(const std::string& title) {
     return HasSeparator(title) || HasNul(title);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "store/CodePage932.h"
+#include "store/FileNames.h"
 #include "store/FileSystem.h"
 
 namespace torvela {
@@ -16,11 +17,11 @@ std::string ShortcutWriter::ShortcutPath(const std::string& title) const {
 }
 
 FileResult ShortcutWriter::WriteShortcut(const std::string& title, const std::string& url) const {
-    if (title.find_first_of("/\\") != std::string::npos) {
+    if (HasSeparator(title)) {
         return FileResult::NotFound;
     }
     const std::optional<std::string> encodedUrl = EncodeCp932(url);
-    if (title.find('\0') != std::string::npos || !encodedUrl) {
+    if (HasNul(title) || !encodedUrl) {
         return FileResult::Unencodable;
     }
     const std::string bytes = "[InternetShortcut]\r\nURL=" + *encodedUrl + "\r\n";

@@ -17,4 +17,13 @@ constexpr QRect TwipsRect(int left, int top, int width, int height) {
                  TwipsToPixels(height));
 }
 
+// Any box of a layout table: left, top, width and height in twips.
+template <typename Box>
+requires requires(const Box& box) {
+    box.left + box.top + box.width + box.height;
+}
+constexpr QRect TwipsRect(const Box& box) {
+    return TwipsRect(box.left, box.top, box.width, box.height);
+}
+
 }  // namespace torvela

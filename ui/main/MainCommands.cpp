@@ -142,10 +142,7 @@ void MainCommands::DeleteItem() {
         desktop_.ShowMessageBox(kDeleteFailedPrompt, msgbox::ErrorOk, kDeleteFailedTitle);
         return;
     }
-    if (store_.ListTitles().empty()) {
-        store_.CreateNewItem();
-    }
-    controller_.ReloadItemList();
+    controller_.ReloadItemListKeepingAnItem();
 }
 
 void MainCommands::SaveItem() {

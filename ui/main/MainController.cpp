@@ -29,12 +29,7 @@ MainController::MainController(const MainControls& controls, const ItemStore& st
 
 void MainController::Form_Load() {
     store_.CreateDataFolder();
-    // The folder is listed once; only a first start, with nothing to list, lists it again.
-    ReloadItemList();
-    if (controls_.lstMain.ListCount() == 0) {
-        store_.CreateNewItem();
-        ReloadItemList();
-    }
+    ReloadItemListKeepingAnItem();
     if (controls_.lstMain.ListCount() > 0) {
         controls_.lstMain.SetListIndex(0);
         ShowPosition();
@@ -60,6 +55,15 @@ void MainController::ReloadItemList() {
     controls_.txtTitle.SetText({});
     controls_.txtURL.SetText({});
     controls_.txtText.SetText({});
+}
+
+void MainController::ReloadItemListKeepingAnItem() {
+    // The folder is listed once; only a folder with nothing to list is listed again.
+    ReloadItemList();
+    if (controls_.lstMain.ListCount() == 0) {
+        store_.CreateNewItem();
+        ReloadItemList();
+    }
 }
 
 void MainController::lstMain_Click() {

@@ -21,6 +21,10 @@ class MainController {
     // Refills the item list from the data folder and shows its first entry.
     void ReloadItemList();
 
+    // As ReloadItemList; a folder left with no item gets "新規データ" first, so that the list is
+    // never empty.
+    void ReloadItemListKeepingAnItem();
+
     int LoadCount() const { return loadCount_; }
 
   private:

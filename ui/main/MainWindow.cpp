@@ -21,13 +21,9 @@ namespace {
 
 namespace layout = main_layout;
 
-QRect PixelRect(const layout::Box& box) {
-    return TwipsRect(box.left, box.top, box.width, box.height);
-}
-
 template <typename Widget>
 Widget* Place(Widget* widget, const layout::Box& box, const char* name) {
-    widget->setGeometry(PixelRect(box));
+    widget->setGeometry(TwipsRect(box));
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }

@@ -30,8 +30,7 @@ void PaintHighlight(QPainter& painter, const QPalette& palette, const QtShape& h
 }
 
 void PaintLabel(QPainter& painter, const QPalette& palette, const QRegion& exposed) {
-    const main_layout::Box& box = main_layout::kSecretLabel;
-    const QRect rect = TwipsRect(box.left, box.top, box.width, box.height);
+    const QRect rect = TwipsRect(main_layout::kSecretLabel);
     // The status bar normally covers the label: laying its text out would load a font size for
     // nothing at every paint.
     if (!exposed.intersects(rect)) {
