@@ -88,7 +88,9 @@ std::array<int, 2> MiddleRows(ListWindow& window) {
     return {count / 2, std::min(count / 2 + 1, count - 1)};
 }
 
-std::array<std::string, 2> MiddleTitles(ListWindow& window) {
+// The titles of those two entries, as the program's list orders them.
+std::array<std::string, 2> MiddleTitles(const ItemStore& store) {
+    ListWindow window(store);
     const std::array<int, 2> rows = MiddleRows(window);
     return {window.List().List(rows[0]), window.List().List(rows[1])};
 }
@@ -113,8 +115,7 @@ void SelectionDisplay(benchmark::State& state) {
 
 // The two files read in the same turns.
 std::array<std::string, 2> MiddlePaths(const ItemStore& store) {
-    ListWindow window(store);
-    const std::array<std::string, 2> titles = MiddleTitles(window);
+    const std::array<std::string, 2> titles = MiddleTitles(store);
     return {store.ItemPath(titles[0]), store.ItemPath(titles[1])};
 }
 
@@ -131,11 +132,7 @@ void SelectionDisplayFloor(benchmark::State& state) {
 // The store's part of the selection display: the files read and decoded, no widget touched.
 void ReadItem(benchmark::State& state) {
     const ItemStore store(SharedFolder(Size(state)).Path());
-    std::array<std::string, 2> titles;
-    {
-        ListWindow window(store);
-        titles = MiddleTitles(window);
-    }
+    const std::array<std::string, 2> titles = MiddleTitles(store);
     int at = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(store.ReadItem(titles[at]));

@@ -35,6 +35,12 @@ cmake --build "$build" --target torvela_bench torvela_startup -j "$(nproc)"
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/torvela-bench-run-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
+
+# The median of the numbers in one column of a file.
+median() {
+    local column=$1 file=$2
+    cut -d' ' -f"$column" "$file" | sort -n | sed -n "$((($(wc -l <"$file") + 1) / 2))p"
+}
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -93,9 +99,8 @@ for size in "${sizes[@]}"; do
             cat "$scratch/one.txt" >&2
             exit 1
         fi
-        n=$(wc -l <"$scratch/one.txt")
-        time=$(cut -d' ' -f1 "$scratch/one.txt" | sort -n | sed -n "$(((n + 1) / 2))p")
-        rss=$(cut -d' ' -f2 "$scratch/one.txt" | sort -n | sed -n "$(((n + 1) / 2))p")
+        time=$(median 1 "$scratch/one.txt")
+        rss=$(median 2 "$scratch/one.txt")
         echo "$name $size $time" >>"$scratch/figures.txt"
         echo "${name/Startup/Memory} $size $rss" >>"$scratch/figures.txt"
     done

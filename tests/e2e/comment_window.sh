@@ -17,18 +17,18 @@ done
 click_button "$window" 8
 comment=$(wait_for_window "新規データのコメント")
 [ "$(window_size "$comment")" = "313 209" ] || fail "comment window size $(window_size "$comment")"
-[ -z "$shots" ] || import -window "$comment" "$shots/comment-created.png"
+[ -z "$shots" ] || shoot "$comment" "$shots/comment-created.png"
 
 xdotool windowsize --sync "$comment" 520 300
 poll 30 eval '[ "$(window_size "$comment")" = "520 300" ]' || fail "the comment window was not resized"
-[ -z "$shots" ] || import -window "$comment" "$shots/comment-resized.png"
+[ -z "$shots" ] || shoot "$comment" "$shots/comment-resized.png"
 
 # The same window shows the version information, at its current size.
 click_button "$window" 10
 poll 30 window_titled "バージョン情報" || fail "no version information"
 [ "$(window_titled "バージョン情報")" = "$comment" ] || fail "a second comment window was opened"
 [ "$(window_size "$comment")" = "520 300" ] || fail "the window lost its size"
-[ -z "$shots" ] || import -window "$comment" "$shots/version.png"
+[ -z "$shots" ] || shoot "$comment" "$shots/version.png"
 
 # Closed by the user, it comes back at its first size.
 wmctrl -i -c "$comment"

@@ -37,5 +37,5 @@ poll 30 clipboard_is "s3cret" || fail "the masked value is not on the clipboard 
 clipboard_targets | grep -q x-kde-passwordManagerHint || fail "the password carries no secret hint"
 
 click_button "$window" 7
-poll 30 eval '[ -z "$(xclip -o -selection clipboard 2>/dev/null)" ]' || fail "the clipboard was not cleared"
+poll 30 clipboard_is "" || fail "the clipboard was not cleared"
 echo "save and copy: ok"

@@ -176,7 +176,7 @@ box_text() {
     printf '%s' "$sentinel" | xclip -selection clipboard -i
     click_at_twips "$window" $((left + 60)) $((top + 135))
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    poll 30 eval '[ "$(xclip -o -selection clipboard 2>/dev/null)" != "$sentinel" ]' ||
+    poll 30 eval '! clipboard_is "$sentinel"' ||
         fail "nothing was copied from the box at $left,$top"
     xclip -o -selection clipboard
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
+#include "store/Item.h"
 #include "tests/fakes/FakeListBox.h"
 #include "tests/fakes/FakeStatusBar.h"
 #include "tests/fakes/FakeTextBox.h"
@@ -23,6 +26,18 @@ struct FakeMainControls {
                 txtURL,  {&txtCustom[0], &txtCustom[1], &txtCustom[2], &txtCustom[3]},
                 txtText, staMain};
     }
+
+    // What the seven item boxes hold, in the order of Fields().
+    std::vector<std::string> Boxes() const {
+        return {txtTitle.Text(),     txtURL.Text(),       txtCustom[0].Text(), txtCustom[1].Text(),
+                txtCustom[2].Text(), txtCustom[3].Text(), txtText.Text()};
+    }
 };
+
+// The item's fields in the order of the boxes that show them.
+inline std::vector<std::string> Fields(const Item& item) {
+    return {item.Title,        item.URL,          item.Custom1Title, item.Custom1Value,
+            item.Custom2Title, item.Custom2Value, item.Comment};
+}
 
 }  // namespace torvela

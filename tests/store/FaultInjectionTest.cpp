@@ -193,13 +193,13 @@ struct Ran {
     int leakedDescriptors;
 };
 
-Ran RunUnder(const Operation& op, std::vector<Fault> faults, std::vector<fs::Hook> hooks = {}) {
+Ran RunUnder(const Operation& op, std::vector<Fault> faults) {
     Folders f;
     EXPECT_TRUE(test::PutFiles(op.Folder(f), op.before));
     const int descriptors = test::OpenDescriptors();
     Ran run{};
     {
-        fs::FaultPlan plan(std::move(faults), std::move(hooks));
+        fs::FaultPlan plan(std::move(faults));
         run.seen = op.run(f);
         run.trace = plan.Trace();
     }

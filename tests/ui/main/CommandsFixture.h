@@ -69,11 +69,7 @@ class CommandsFixture : public ::testing::Test {
         desktop.calls.clear();
     }
 
-    Names Boxes() const {
-        return {window.txtTitle.Text(),     window.txtURL.Text(),       window.txtCustom[0].Text(),
-                window.txtCustom[1].Text(), window.txtCustom[2].Text(), window.txtCustom[3].Text(),
-                window.txtText.Text()};
-    }
+    Names Boxes() const { return window.Boxes(); }
 
     TempFolder program;
     ItemStore store{program.Path("data")};

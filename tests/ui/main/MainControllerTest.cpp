@@ -39,16 +39,7 @@ class MainControllerTest : public ::testing::Test {
 
     void Store(const Item& item) { ASSERT_EQ(store.StoreItem(item), FileResult::Ok); }
 
-    std::vector<std::string> Boxes() {
-        return {window.txtTitle.Text(),     window.txtURL.Text(),       window.txtCustom[0].Text(),
-                window.txtCustom[1].Text(), window.txtCustom[2].Text(), window.txtCustom[3].Text(),
-                window.txtText.Text()};
-    }
-
-    static std::vector<std::string> Fields(const Item& item) {
-        return {item.Title,        item.URL,          item.Custom1Title, item.Custom1Value,
-                item.Custom2Title, item.Custom2Value, item.Comment};
-    }
+    std::vector<std::string> Boxes() const { return window.Boxes(); }
 
     TempFolder folder;
     ItemStore store{folder.Path("data")};

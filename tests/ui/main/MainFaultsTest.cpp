@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -49,10 +48,6 @@ class MainFaultsTest : public test::CommandsFixture {
   protected:
     void SetUp() override { StartWith("PASSWORD"); }
 
-    static Names Fields(const Item& item) {
-        return {item.Title,        item.URL,          item.Custom1Title, item.Custom1Value,
-                item.Custom2Title, item.Custom2Value, item.Comment};
-    }
     Files Data() const { return FolderBytes(store.DataFolder()); }
     std::string Path(const std::string& title) const { return store.ItemPath(title); }
 };
