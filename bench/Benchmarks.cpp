@@ -35,7 +35,7 @@ int Size(const benchmark::State& state) {
 void ListTitles(benchmark::State& state) {
     const ItemStore store(SharedFolder(Size(state)).Path());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(store.ListTitles());
+        benchmark::DoNotOptimize(store.ListTitles().titles);
     }
 }
 
@@ -130,12 +130,12 @@ void SelectionDisplayFloor(benchmark::State& state) {
 }
 
 // The store's part of the selection display: the files read and decoded, no widget touched.
-void ReadItem(benchmark::State& state) {
+void ReadItem(benchmark::State& state).item {
     const ItemStore store(SharedFolder(Size(state)).Path());
     const std::array<std::string, 2> titles = MiddleTitles(store);
     int at = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(store.ReadItem(titles[at]));
+        benchmark::DoNotOptimize(store.ReadItem(titles[at]).item);
         at = 1 - at;
     }
 }

@@ -1,6 +1,7 @@
 #include "bench/ListWindow.h"
 
 #include <QCoreApplication>
+#include <filesystem>
 
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -49,13 +50,15 @@ ListWindow::ListWindow(const ItemStore& store)
       text_(*txtText_),
       status_(*staMain_, TwipsToPixels(layout::kHintPanelWidth),
               TwipsToPixels(layout::kPositionPanelWidth)),
+      // The program folder holds the data folder.
+      shortcuts_(std::filesystem::path(store.DataFolder()).parent_path().string()),
       controller_({list_,
                    boxes_[0],
                    boxes_[1],
                    {&boxes_[2], &boxes_[3], &boxes_[4], &boxes_[5]},
                    text_,
                    status_},
-                  store, desktop_) {
+                  store, shortcuts_, desktop_) {
     window_.setFont(GothicFont(9));
     QObject::connect(lstMain_, &QListWidget::currentRowChanged, &window_, [this](int row) {
         if (row >= 0) {

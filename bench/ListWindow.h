@@ -9,6 +9,7 @@
 
 #include "platform/DesktopServices.h"
 #include "store/ItemStore.h"
+#include "store/ShortcutWriter.h"
 #include "ui/QtLineEditBox.h"
 #include "ui/QtListBox.h"
 #include "ui/QtPlainTextBox.h"
@@ -50,6 +51,7 @@ class ListWindow {
     QtPlainTextBox text_;
     QtStatusBar status_;
     NoDesktop desktop_;
+    ShortcutWriter shortcuts_;
     MainController controller_;
 };
 

@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::sort(expected.begin(), expected.end());
 
     const torvela::ItemStore store(folder);
-    const Names titles = Sorted(store.ListTitles());
+    const Names titles = Sorted(store.ListTitles().titles);
     FUZZ_CHECK(titles == expected);
 
     for (const std::string& title : titles) {

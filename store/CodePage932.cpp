@@ -123,4 +123,20 @@ std::string DecodeCp932(std::string_view bytes) {
     return out;
 }
 
+std::optional<std::string> DecodeCp932Exactly(std::string_view bytes) {
+    Converter& converter = Decoder();
+    if (!converter.IsOpen()) {
+        return std::nullopt;
+    }
+    std::string out(bytes.size() * kDecodeGrowth, '\0');
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    // A lead byte at the very end is incomplete input (EINVAL): no character either.
+    if (!bytes.empty() && converter.Convert(bytes, outPtr, outLeft) != 0) {
+        return std::nullopt;
+    }
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
 }  // namespace torvela

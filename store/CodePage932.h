@@ -16,4 +16,7 @@ std::optional<std::string> EncodeCp932(std::string_view utf8);
 // can never be encoded back to different bytes unnoticed.
 std::string DecodeCp932(std::string_view bytes);
 
+// nullopt when any byte is no part of a code page 932 character.
+std::optional<std::string> DecodeCp932Exactly(std::string_view bytes);
+
 }  // namespace torvela

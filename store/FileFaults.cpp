@@ -70,6 +70,10 @@ std::string_view CallName(Call call) {
             return "mkdir";
         case Call::Opendir:
             return "opendir";
+        case Call::Readdir:
+            return "readdir";
+        case Call::Access:
+            return "faccessat";
     }
     return "?";
 }

@@ -23,6 +23,8 @@ enum class Call {
     Unlink,
     Mkdir,
     Opendir,
+    Readdir,
+    Access,
 };
 
 std::string_view CallName(Call call);

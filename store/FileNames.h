@@ -1,18 +1,35 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace torvela {
 
-// What a title must not hold to name a file of its own in the folder.
+// Item file names as they are stored and as the user sees them. A stored name is the file
+// name's bytes without ".txt": UTF-8 for files this program names, often code page 932 for
+// folders copied from Windows. The stored name always addresses the file; the shown title is
+// only ever displayed and compared with what the user typed.
 
-inline bool HasSeparator(const std::string& title) {
-    return title.find_first_of("/\\") != std::string::npos;
+// What a title must not hold to name a file of its own in the folder, as the user sees it.
+inline bool HasSeparator(std::string_view title) {
+    return title.find_first_of("/\\") != std::string_view::npos;
 }
 
 // A NUL would cut the path short and name another file.
-inline bool HasNul(const std::string& title) {
-    return title.find('\0') != std::string::npos;
+inline bool HasNul(std::string_view title) {
+    return title.find('\0') != std::string_view::npos;
 }
+
+// No listed file bears such a name: it would leave the folder or cut the path short. A "\" is
+// an ordinary byte of a Linux name, and the trail byte of many code page 932 characters.
+inline bool NamesNoFile(std::string_view storedName) {
+    return storedName.find('/') != std::string_view::npos || HasNul(storedName);
+}
+
+bool IsUtf8(std::string_view bytes);
+
+// The stored name itself when it is UTF-8; decoded when it is code page 932 throughout;
+// otherwise UTF-8 with U+FFFD for each byte that starts no character.
+std::string ShownTitle(std::string_view storedName);
 
 }  // namespace torvela

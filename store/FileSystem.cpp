@@ -2,12 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <optional>
 
@@ -91,6 +93,20 @@ int SysMkdir(const char* path, mode_t mode) {
 
 DIR* SysOpendir(const char* path) {
     return Planned(Call::Opendir) ? nullptr : ::opendir(path);
+}
+
+// nullptr with errno 0 at the end of the folder, as readdir() itself.
+dirent* SysReaddir(DIR* dir) {
+    if (Planned(Call::Readdir)) {
+        return nullptr;
+    }
+    errno = 0;
+    return ::readdir(dir);
+}
+
+// The effective ids decide, as they do for open().
+int SysAccess(const char* path, int mode) {
+    return Planned(Call::Access) ? -1 : ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
 }
 
 // Closes the descriptor on every path out; Release() hands it over for a checked close.
@@ -226,15 +242,19 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
-// Creates a file no other process is using, under a name that ListTitles never returns.
+constexpr std::string_view kTempPrefix = ".torvela-";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr mode_t kPrivateFile = 0600;
+
+// Creates a file no other process is using, under a name that ListTitles never returns. Only
+// the user can open it, whatever the umask, until its mode is widened.
 int CreateTempFile(const std::string& folder, std::string& tempPath, Fd& fd) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-        tempPath = folder + "/.torvela-" + std::to_string(::getpid()) + "-" +
-                   std::to_string(counter++) + ".tmp";
-        // 0666 so that the umask decides a new item file's mode, as for any other file.
+        tempPath = folder + "/" + std::string(kTempPrefix) + std::to_string(::getpid()) + "-" +
+                   std::to_string(counter++) + std::string(kTempSuffix);
         const int raw =
-            OpenRetrying(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            OpenRetrying(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFile);
         if (raw >= 0) {
             fd.Reset(raw);
             return 0;
@@ -246,15 +266,63 @@ int CreateTempFile(const std::string& folder, std::string& tempPath, Fd& fd) {
     return EEXIST;
 }
 
-int WriteTempFile(int fd, const std::string& path, std::string_view bytes) {
-    struct stat target {};
-    if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
-        if (SysFchmod(fd, target.st_mode & 07777) != 0) {
-            return errno;
-        }
+// The process id in a name of CreateTempFile's pattern.
+std::optional<pid_t> TempFileOwner(std::string_view name) {
+    if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix)) {
+        return std::nullopt;
     }
+    name.remove_prefix(kTempPrefix.size());
+    name.remove_suffix(kTempSuffix.size());
+    const std::size_t dash = name.find('-');
+    const auto allDigits = [](std::string_view digits) {
+        return !digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                              [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !allDigits(name.substr(0, dash)) ||
+        !allDigits(name.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
+    if (error != std::errc() || end != name.data() + dash || pid <= 0) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+// This process has not written yet, so a file of its id is another's that bore the id before.
+// EPERM means the process runs, as another user.
+bool IsGone(pid_t pid) {
+    return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+}
+
+// What a rewrite of the file at path must respect: whether the user may write it, and the mode
+// the new content keeps. A symbolic link is replaced, not followed: its target's mode is not
+// the item's.
+struct Target {
+    int error = 0;
+    mode_t mode = kPrivateFile;
+};
+
+Target InspectTarget(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return {};
+    }
+    if (SysAccess(path.c_str(), W_OK) != 0) {
+        return {.error = errno};
+    }
+    // Never set-user-ID, set-group-ID or sticky.
+    return {.mode = static_cast<mode_t>(st.st_mode & 0777)};
+}
+
+int WriteTempFile(int fd, mode_t mode, std::string_view bytes) {
     if (const int error = WriteAll(fd, bytes)) {
         return error;
+    }
+    // Widened only now that it holds every byte; set even for 0600, which the umask may narrow.
+    if (SysFchmod(fd, mode) != 0) {
+        return errno;
     }
     return SyncRetrying(fd);
 }
@@ -307,12 +375,16 @@ ReadResult ReadUntil(const std::string& path, char stop, std::size_t maxBytes) {
 }
 
 int ReplaceFile(const std::string& folder, const std::string& path, std::string_view bytes) {
+    const Target target = InspectTarget(path);
+    if (target.error != 0) {
+        return target.error;
+    }
     std::string tempPath;
     Fd fd(-1);
     if (const int error = CreateTempFile(folder, tempPath, fd)) {
         return error;
     }
-    int error = WriteTempFile(fd.Get(), path, bytes);
+    int error = WriteTempFile(fd.Get(), target.mode, bytes);
     if (error == 0 && SysClose(fd.Release()) != 0 && errno != EINTR) {
         // On Linux the descriptor is gone even after EINTR, and fsync has already succeeded.
         error = errno;
@@ -356,24 +428,15 @@ int RemoveFile(const std::string& path) {
     return SysUnlink(path.c_str()) == 0 ? 0 : errno;
 }
 
-int ListRegularFiles(const std::string& folder, std::vector<std::string>& names) {
-    names.clear();
+Listing ListRegularFiles(const std::string& folder) {
+    Listing listing;
     Dir dir(SysOpendir(folder.c_str()));
     if (dir.Get() == nullptr) {
-        return errno;
+        listing.error = errno;
+        return listing;
     }
     const int dirFd = ::dirfd(dir.Get());
-    while (true) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir.Get());
-        if (entry == nullptr) {
-            if (errno != 0) {
-                const int error = errno;
-                names.clear();
-                return error;
-            }
-            return 0;
-        }
+    while (const dirent* entry = SysReaddir(dir.Get())) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") {
             continue;
@@ -385,7 +448,18 @@ int ListRegularFiles(const std::string& folder, std::vector<std::string>& names)
                       S_ISREG(st.st_mode);
         }
         if (regular) {
-            names.emplace_back(name);
+            listing.names.emplace_back(name);
+        }
+    }
+    listing.error = errno;
+    return listing;
+}
+
+void RemoveLeftoverTempFiles(const std::string& folder) {
+    for (const std::string& name : ListRegularFiles(folder).names) {
+        const std::optional<pid_t> owner = TempFileOwner(name);
+        if (owner && IsGone(*owner)) {
+            SysUnlink((folder + "/" + name).c_str());
         }
     }
 }
@@ -401,7 +475,11 @@ bool IsFolder(const std::string& path) {
 }
 
 int MakeFolder(const std::string& path) {
-    return SysMkdir(path.c_str(), 0777) == 0 ? 0 : errno;
+    return SysMkdir(path.c_str(), 0700) == 0 ? 0 : errno;
+}
+
+int CheckFolderWritable(const std::string& path) {
+    return SysAccess(path.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
 }  // namespace torvela::fs

@@ -26,19 +26,36 @@ ReadResult ReadUntil(const std::string& path, char stop, std::size_t maxBytes);
 
 // Replaces the file's content as one step: the bytes go to a temporary file in the folder
 // (never named "*.txt"), are flushed to disk and renamed over the file. On failure the file
-// keeps its former content whole. A new file gets the usual mode; an existing one keeps its own.
+// keeps its former content whole. An existing file the user may not write is refused (EACCES
+// and the like) before anything is created: the rename alone would need only the folder's
+// permission. A new file gets mode 0600; a regular file keeps its rwx bits. The temporary file
+// is 0600 until it holds every byte, so no other user can read a part of it.
 int ReplaceFile(const std::string& folder, const std::string& path, std::string_view bytes);
+
+// Removes the temporary files ReplaceFile left in the folder when its process was killed: names
+// of its own pattern whose process no longer runs, or is this one (call this before the first
+// write). Nothing else is touched.
+void RemoveLeftoverTempFiles(const std::string& folder);
 
 // Never replaces a file: fails with EEXIST when the target exists.
 int RenameNoReplace(const std::string& from, const std::string& to);
 
 int RemoveFile(const std::string& path);
 
+struct Listing {
+    int error = 0;                   // a failure to open or read the folder; names then holds
+    std::vector<std::string> names;  // what was read before it
+};
+
 // Names of the regular files directly in the folder (no folders, no links).
-int ListRegularFiles(const std::string& folder, std::vector<std::string>& names);
+Listing ListRegularFiles(const std::string& folder);
 
 bool IsRegularFile(const std::string& path);
 bool IsFolder(const std::string& path);
+// Private to the user: the folder holds passwords in plain text.
 int MakeFolder(const std::string& path);
+
+// 0 when the user may create and remove files in the folder, else the errno.
+int CheckFolderWritable(const std::string& path);
 
 }  // namespace torvela::fs

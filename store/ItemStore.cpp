@@ -1,5 +1,6 @@
 #include "store/ItemStore.h"
 
+#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -14,14 +15,10 @@ namespace {
 constexpr std::string_view kExtension = ".txt";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-bool NamesNoFile(const std::string& title) {
-    return HasSeparator(title) || HasNul(title);
-}
-
-Item OnlyTitle(const std::string& title) {
-    Item item;
-    item.Title = title;
-    return item;
+// Saving under a title the user sees with a separator would leave the folder on Windows, where
+// these files also live; it is refused even where the stored name holds only a trail byte 0x5C.
+bool RefusedTitle(const std::string& title) {
+    return HasSeparator(ShownTitle(title));
 }
 
 SaveOutcome ToSaveOutcome(FileResult result) {
@@ -46,36 +43,42 @@ std::string ItemStore::ItemPath(const std::string& title) const {
     return dataFolder_ + "/" + title + std::string(kExtension);
 }
 
-bool ItemStore::CreateDataFolder() const {
-    if (!fs::IsFolder(dataFolder_)) {
-        fs::MakeFolder(dataFolder_);
+int ItemStore::CreateDataFolder() const {
+    if (fs::IsFolder(dataFolder_)) {
+        return 0;
     }
-    return fs::IsFolder(dataFolder_);
+    const int error = fs::MakeFolder(dataFolder_);
+    return error == EEXIST && fs::IsFolder(dataFolder_) ? 0 : error;
 }
 
-std::vector<std::string> ItemStore::ListTitles() const {
-    std::vector<std::string> names;
-    if (fs::ListRegularFiles(dataFolder_, names) != 0) {
-        return {};
-    }
-    std::vector<std::string> titles;
-    titles.reserve(names.size());
-    for (std::string& name : names) {
+int ItemStore::CheckWritable() const {
+    return fs::CheckFolderWritable(dataFolder_);
+}
+
+void ItemStore::RemoveLeftovers() const {
+    fs::RemoveLeftoverTempFiles(dataFolder_);
+}
+
+TitleListing ItemStore::ListTitles() const {
+    fs::Listing listing = fs::ListRegularFiles(dataFolder_);
+    TitleListing result{.titles = {}, .error = listing.error};
+    result.titles.reserve(listing.names.size());
+    for (std::string& name : listing.names) {
         // Linux counts letter case, and an item file is always opened as title + ".txt".
         if (name.ends_with(kExtension)) {
             name.resize(name.size() - kExtension.size());
-            titles.push_back(std::move(name));
+            result.titles.push_back(std::move(name));
         }
     }
-    return titles;
+    return result;
 }
 
 FileResult ItemStore::StoreItem(const Item& item) const {
-    if (HasSeparator(item.Title)) {
-        return FileResult::NotFound;
-    }
     if (HasNul(item.Title)) {
         return FileResult::Unencodable;
+    }
+    if (RefusedTitle(item.Title)) {
+        return FileResult::NotFound;
     }
     const std::optional<std::string> bytes = EncodeItemFile(item);
     if (!bytes) {
@@ -84,20 +87,24 @@ FileResult ItemStore::StoreItem(const Item& item) const {
     return ClassifyError(fs::ReplaceFile(dataFolder_, ItemPath(item.Title), *bytes), dataFolder_);
 }
 
-Item ItemStore::ReadItem(const std::string& title) const {
+ItemRead ItemStore::ReadItem(const std::string& title) const {
+    ItemRead result{.item = Item{.Title = title}, .state = ReadState::Unreadable, .error = ENOENT};
     if (NamesNoFile(title)) {
-        return OnlyTitle(title);
+        return result;
     }
     const fs::ReadResult read = fs::ReadFile(ItemPath(title), kMaxItemFileBytes);
     if (read.error != 0) {
-        return OnlyTitle(title);
+        result.error = read.error;
+        return result;
     }
-    Item item = DecodeItemFile(read.bytes, title);
+    result.item = DecodeItemFile(read.bytes, title);
+    result.error = 0;
+    result.state = read.truncated ? ReadState::Cut : ReadState::Whole;
     if (read.truncated) {
         // A part of an item must never be saved back over the whole of it.
-        item.Comment += kReplacement;
+        result.item.Comment += kReplacement;
     }
-    return item;
+    return result;
 }
 
 std::string ItemStore::ReadStoredUrl(const std::string& title) const {
@@ -120,7 +127,7 @@ SaveOutcome ItemStore::SaveItem(const std::string& oldTitle, const Item& item) c
     if (item.Title == oldTitle) {
         return ToSaveOutcome(StoreItem(item));
     }
-    if (HasSeparator(item.Title)) {
+    if (RefusedTitle(item.Title)) {
         return SaveOutcome::NotFound;
     }
     // Everything that can be refused is refused before the rename touches a file.

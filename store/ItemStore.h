@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,38 @@
 
 namespace torvela {
 
+// How much of an item file a read took in.
+enum class ReadState {
+    Whole,
+    Cut,         // only its start: the file is larger than any item
+    Unreadable,  // nothing: it could not be opened, or not be read to its end
+};
+
+struct ItemRead {
+    Item item;  // missing fields empty; nothing but the title when Unreadable
+    ReadState state = ReadState::Whole;
+    int error = 0;  // why it is Unreadable
+};
+
+struct TitleListing {
+    std::vector<std::string> titles;  // stored names, in no particular order
+    int error = 0;                    // the folder could not be read to its end; titles holds
+                                      // what was read before
+};
+
+// What kept the data folder from being used at start-up.
+struct FolderProblem {
+    enum class Step { Create, List, Write };
+    Step step;
+    int error;  // 0 when the system gave no reason
+};
+
 // The data folder and the item files in it. Keeps no copy of anything: every call goes to the
-// file system afresh, so changes made by other programs are seen at the next call. A title
-// holding "/" or "\" never names a file.
+// file system afresh, so changes made by other programs are seen at the next call.
+//
+// Titles given to the store are stored names (see store/FileNames.h), and always address their
+// own file byte for byte. A title the user sees holding "/" or "\" is never saved under; one
+// that holds "/" or NUL names no file at all.
 class ItemStore {
   public:
     // No item file comes near this; a larger file is read only up to it.
@@ -22,17 +52,20 @@ class ItemStore {
 
     const std::string& DataFolder() const { return dataFolder_; }
 
-    // Creates the data folder when it is missing; true when it exists afterwards.
-    bool CreateDataFolder() const;
+    // Creates the data folder when it is missing, private to the user; 0 or the errno.
+    int CreateDataFolder() const;
 
-    // Titles of all item files, in no particular order; empty when the folder cannot be read.
-    std::vector<std::string> ListTitles() const;
+    // 0 when new item files can be written into the data folder, or the errno.
+    int CheckWritable() const;
+
+    // Removes the temporary files of saves that were killed part-way. Call before the first save.
+    void RemoveLeftovers() const;
+
+    TitleListing ListTitles() const;
 
     FileResult StoreItem(const Item& item) const;
 
-    // Never fails: a missing or malformed file reads with its missing fields empty, and a file
-    // too large to be an item is read only in part, marked so it cannot be saved back unnoticed.
-    Item ReadItem(const std::string& title) const;
+    ItemRead ReadItem(const std::string& title) const;
 
     // The first line of the item file exactly as stored, quotes on; empty when there is none
     // or when it does not end within kMaxItemFileBytes.

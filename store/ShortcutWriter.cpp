@@ -16,6 +16,10 @@ std::string ShortcutWriter::ShortcutPath(const std::string& title) const {
     return programFolder_ + "/" + title + ".url";
 }
 
+void ShortcutWriter::RemoveLeftovers() const {
+    fs::RemoveLeftoverTempFiles(programFolder_);
+}
+
 FileResult ShortcutWriter::WriteShortcut(const std::string& title, const std::string& url) const {
     if (HasSeparator(title)) {
         return FileResult::NotFound;

@@ -19,6 +19,10 @@ class ShortcutWriter {
 
     std::string ShortcutPath(const std::string& title) const;
 
+    // Removes the temporary files of writes that were killed part-way. Call before the first
+    // write.
+    void RemoveLeftovers() const;
+
   private:
     std::string programFolder_;
 };

@@ -13,10 +13,13 @@ class ListBox {
     // Removes every entry; afterwards no entry is selected.
     virtual void Clear() = 0;
 
-    // Adds an entry at its place in title order (TitleLess).
-    virtual void AddItem(const std::string& text) = 0;
+    // Adds an entry for a stored name (store/FileNames.h); it shows as ShownTitle(name), at its
+    // place in entry order (EntryLess).
+    virtual void AddItem(const std::string& storedName) = 0;
 
     virtual int ListCount() const = 0;
+
+    // The stored name of the entry, byte for byte.
     virtual std::string List(int index) const = 0;
 
     // The selected index, -1 when none.

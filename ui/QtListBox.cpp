@@ -6,21 +6,21 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <deque>
 #include <string_view>
 #include <utility>
 
+#include "store/FileNames.h"
 #include "ui/TitleOrder.h"
 
 namespace torvela {
 namespace {
 
-// Set only on entries whose title does not survive the trip through QString.
+// Set only on entries whose stored name is not the title they show.
 constexpr int kRawTitleRole = Qt::UserRole;
 
-QString Label(std::string_view title, bool& lossless) {
-    QString label = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
-    lossless = label.toUtf8() == QByteArrayView(title.data(), static_cast<qsizetype>(title.size()));
-    return label;
+QString Label(std::string_view shown) {
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
 QByteArray RawTitle(std::string_view title) {
@@ -43,6 +43,28 @@ bool SortsBefore(std::string_view a, std::string_view b) {
         --same;
     }
     return TitleLess(a.substr(same), b.substr(same));
+}
+
+// A name waiting to go in: shown points into stored itself unless the name is no UTF-8.
+struct Pending {
+    std::string_view stored;
+    std::string_view shown;
+
+    bool ShowsItself() const { return shown.data() == stored.data(); }
+};
+
+// EntryLess, with the common case (both names show themselves) one comparison of their bytes.
+bool PendingLess(const Pending& a, const Pending& b) {
+    if (a.ShowsItself() && b.ShowsItself()) {
+        return SortsBefore(a.stored, b.stored);
+    }
+    if (SortsBefore(a.shown, b.shown)) {
+        return true;
+    }
+    if (SortsBefore(b.shown, a.shown)) {
+        return false;
+    }
+    return a.stored < b.stored;
 }
 
 std::string TitleAt(const QListWidget& widget, int row) {
@@ -103,55 +125,58 @@ void QtListBox::Flush() const {
     // Taken out first: the widget's signals may lead back here.
     const std::string bytes = std::exchange(pendingBytes_, {});
     const std::vector<std::size_t> ends = std::exchange(pendingEnds_, {});
-    std::vector<std::string_view> titles;
+    // Names that are no UTF-8 show decoded; only they need text of their own, which a deque
+    // keeps in place as it grows.
+    std::deque<std::string> decoded;
+    std::vector<Pending> titles;
     titles.reserve(ends.size());
     std::size_t begin = 0;
     for (const std::size_t end : ends) {
-        titles.push_back(std::string_view(bytes).substr(begin, end - begin));
+        const std::string_view stored = std::string_view(bytes).substr(begin, end - begin);
+        titles.push_back(
+            {stored, IsUtf8(stored) ? stored : decoded.emplace_back(ShownTitle(stored))});
         begin = end;
     }
-    std::sort(titles.begin(), titles.end(), SortsBefore);
+    std::sort(titles.begin(), titles.end(), PendingLess);
     if (widget_.count() > 0) {
         // Only a caller that adds between reads gets here; each title goes to its own place.
-        for (const std::string_view title : titles) {
-            InsertSorted(title);
+        for (const Pending& title : titles) {
+            InsertSorted(std::string(title.stored));
         }
         return;
     }
     // An empty list takes the sorted titles in one insertion: one shift, one round of signals.
     QStringList labels;
     labels.reserve(static_cast<qsizetype>(titles.size()));
-    std::vector<qsizetype> lossy;
-    for (const std::string_view title : titles) {
-        bool lossless = true;
-        labels.append(Label(title, lossless));
-        if (!lossless) {
-            lossy.push_back(labels.size() - 1);
-        }
+    for (const Pending& title : titles) {
+        labels.append(Label(title.shown));
     }
     widget_.insertItems(0, labels);
-    for (const qsizetype row : lossy) {
-        widget_.item(static_cast<int>(row))
-            ->setData(kRawTitleRole, RawTitle(titles[static_cast<std::size_t>(row)]));
+    for (std::size_t row = 0; row < titles.size(); ++row) {
+        if (!titles[row].ShowsItself()) {
+            widget_.item(static_cast<int>(row))
+                ->setData(kRawTitleRole, RawTitle(titles[row].stored));
+        }
     }
 }
 
-void QtListBox::InsertSorted(std::string_view text) const {
+void QtListBox::InsertSorted(const std::string& stored) const {
+    const std::string shown = ShownTitle(stored);
     // After the last entry not greater than the new one, as a sorted list box places it.
     int low = 0;
     int high = widget_.count();
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (TitleLess(text, TitleAt(widget_, middle))) {
+        if (EntryLess(shown, stored, widget_.item(middle)->text().toStdString(),
+                      TitleAt(widget_, middle))) {
             high = middle;
         } else {
             low = middle + 1;
         }
     }
-    bool lossless = true;
-    auto* item = new QListWidgetItem(Label(text, lossless));
-    if (!lossless) {
-        item->setData(kRawTitleRole, RawTitle(text));
+    auto* item = new QListWidgetItem(Label(shown));
+    if (shown != stored) {
+        item->setData(kRawTitleRole, RawTitle(stored));
     }
     widget_.insertItem(low, item);
 }

@@ -13,8 +13,8 @@ class QObject;
 
 namespace torvela {
 
-// The item list on a QListWidget. Entries keep their titles byte for byte, so a file name that
-// is not valid UTF-8 still names its own file.
+// The item list on a QListWidget. Entries show their titles and keep their stored names byte for
+// byte, so a file name that is not UTF-8 still names its own file.
 //
 // Added titles wait until the list is next read (or the event loop runs) and then go in
 // together: inserting a whole folder one row at a time would cost a shift of every row below
@@ -35,7 +35,7 @@ class QtListBox : public ListBox {
 
   private:
     void Flush() const;
-    void InsertSorted(std::string_view text) const;
+    void InsertSorted(const std::string& stored) const;
 
     QListWidget& widget_;
     // The titles waiting, end to end in one buffer: sorting them then stays within the cache.

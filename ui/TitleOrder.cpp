@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+#include "store/FileNames.h"
 
 namespace torvela {
 namespace {
@@ -55,6 +58,21 @@ bool TitleLess(std::string_view a, std::string_view b) {
         return j < b.size();
     }
     return a < b;
+}
+
+bool EntryLess(std::string_view shownA, std::string_view storedA, std::string_view shownB,
+               std::string_view storedB) {
+    if (TitleLess(shownA, shownB)) {
+        return true;
+    }
+    if (TitleLess(shownB, shownA)) {
+        return false;
+    }
+    return storedA < storedB;
+}
+
+bool EntryLess(std::string_view storedA, std::string_view storedB) {
+    return EntryLess(ShownTitle(storedA), storedA, ShownTitle(storedB), storedB);
 }
 
 }  // namespace torvela

@@ -9,4 +9,11 @@ namespace torvela {
 // machine's locale. The Qt list and the test fake both sort with it.
 bool TitleLess(std::string_view a, std::string_view b);
 
+// The order of the entries of the item list, by their stored names (store/FileNames.h): by the
+// titles they show, then by the stored bytes, so that two names that show alike (one UTF-8, one
+// code page 932) stay two entries in a fixed order.
+bool EntryLess(std::string_view shownA, std::string_view storedA, std::string_view shownB,
+               std::string_view storedB);
+bool EntryLess(std::string_view storedA, std::string_view storedB);
+
 }  // namespace torvela

@@ -14,7 +14,7 @@ void FakeListBox::Clear() {
 void FakeListBox::AddItem(const std::string& text) {
     const auto place = std::upper_bound(
         entries_.begin(), entries_.end(), text,
-        [](const std::string& a, const std::string& b) { return TitleLess(a, b); });
+        [](const std::string& a, const std::string& b) { return EntryLess(a, b); });
     const auto row = static_cast<int>(place - entries_.begin());
     entries_.insert(place, text);
     if (index_ >= row) {

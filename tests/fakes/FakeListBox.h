@@ -8,8 +8,8 @@
 
 namespace torvela {
 
-// Keeps entries in title order and raises its click synchronously when the selection changes,
-// as the Qt list does.
+// Keeps entries (stored names) in entry order and raises its click synchronously when the
+// selection changes, as the Qt list does.
 class FakeListBox : public ListBox {
   public:
     std::function<void()> onClick;

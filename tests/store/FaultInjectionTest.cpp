@@ -356,7 +356,10 @@ int TypicalError(Call call) {
             return EMLINK;
         case Call::Opendir:
             return EMFILE;
+        case Call::Readdir:
+            return EIO;
         case Call::Open:
+        case Call::Access:
         case Call::Rename:
         case Call::Mkdir:
             break;
@@ -482,10 +485,10 @@ TEST_P(ReadOnly, EveryWriteFailsAndReadingStillWorks) {
     EXPECT_EQ(op.run(f), Seen::Failed);
     EXPECT_EQ(FolderBytes(op.Folder(f)), op.before);
     if (!op.inProgramFolder) {
-        std::vector<std::string> titles = f.store.ListTitles();
+        std::vector<std::string> titles = f.store.ListTitles().titles;
         std::sort(titles.begin(), titles.end());
         EXPECT_EQ(titles, (std::vector<std::string>{"keep", "memo"}));
-        EXPECT_EQ(f.store.ReadItem("memo").URL, "https://former.example/");
+        EXPECT_EQ(f.store.ReadItem("memo").item.URL, "https://former.example/");
     }
 }
 
@@ -531,7 +534,7 @@ TEST_P(TitleLength, ANameTooLongFailsAndLeavesNothingBehind) {
     EXPECT_EQ(Of(f.store.RemoveItem(c.title)), expected);
     EXPECT_EQ(Of(f.store.SaveItem("memo", Edited(c.title))), expected);
     EXPECT_EQ(Of(f.shortcuts.WriteShortcut(c.title, kNewUrl)), expected);
-    EXPECT_EQ(f.store.ReadItem(c.title).URL, c.fits ? kNewUrl : "");
+    EXPECT_EQ(f.store.ReadItem(c.title).item.URL, c.fits ? kNewUrl : "");
 
     EXPECT_EQ(FolderBytes(f.data),
               c.fits ? With(Without(items, "memo.txt"), c.title + ".txt", New(c.title)) : items);
@@ -568,7 +571,7 @@ TEST_P(ReadFault, GivesTheTitleAloneNeverAPart) {
     ASSERT_TRUE(test::WriteBytes(f.store.ItemPath("big"), EncodeItemFile(big).value()));
     {
         fs::FaultPlan plan;
-        ASSERT_EQ(f.store.ReadItem("big"), big);
+        ASSERT_EQ(f.store.ReadItem("big").item, big);
         const Trace trace = plan.Trace();
         ASSERT_EQ(std::count(trace.begin(), trace.end(), TracedCall{Call::Read, 5}), 1)
             << "the fifth read is the one that meets the end";
@@ -577,7 +580,7 @@ TEST_P(ReadFault, GivesTheTitleAloneNeverAPart) {
     fs::FaultPlan plan({GetParam().fault});
     Item onlyTitle;
     onlyTitle.Title = "big";
-    EXPECT_EQ(f.store.ReadItem("big"), onlyTitle);
+    EXPECT_EQ(f.store.ReadItem("big").item, onlyTitle);
     EXPECT_TRUE(Reached(plan.Trace(), GetParam().fault));
 }
 
@@ -604,9 +607,9 @@ TEST(FileFaults, AFolderThatCannotBeOpenedListsNoTitles) {
     ASSERT_TRUE(test::WriteBytes(f.store.ItemPath("memo"), kFormer));
     for (const int error : {EACCES, EMFILE, ENOMEM}) {
         fs::FaultPlan plan({{Call::Opendir, 1, error}});
-        EXPECT_EQ(f.store.ListTitles(), std::vector<std::string>{}) << std::strerror(error);
+        EXPECT_EQ(f.store.ListTitles().titles, std::vector<std::string>{}) << std::strerror(error);
     }
-    EXPECT_EQ(f.store.ListTitles(), std::vector<std::string>{"memo"});
+    EXPECT_EQ(f.store.ListTitles().titles, std::vector<std::string>{"memo"});
 }
 
 TEST(FileFaults, ADataFolderThatCannotBeCreatedIsReported) {
@@ -614,11 +617,11 @@ TEST(FileFaults, ADataFolderThatCannotBeCreatedIsReported) {
     const ItemStore store(temp.Path("data"));
     for (const int error : {EACCES, EROFS, ENOSPC, EEXIST}) {
         fs::FaultPlan plan({{Call::Mkdir, 1, error}});
-        EXPECT_FALSE(store.CreateDataFolder()) << std::strerror(error);
+        EXPECT_EQ(store.CreateDataFolder(), error) << std::strerror(error);
         EXPECT_TRUE(Reached(plan.Trace(), {Call::Mkdir, 1, error}));
     }
     EXPECT_EQ(test::ListNames(temp.Path()), std::vector<std::string>{});
-    EXPECT_TRUE(store.CreateDataFolder());
+    EXPECT_EQ(store.CreateDataFolder(), 0);
 }
 
 // Nothing fails once the plan is gone, and a new plan counts from the first call again.

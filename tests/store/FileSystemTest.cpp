@@ -106,12 +106,13 @@ TEST(FileSystem, ListRegularFilesSkipsEverythingElse) {
     ASSERT_EQ(::symlink("file", temp.Path("link").c_str()), 0);
     ASSERT_EQ(::symlink("none", temp.Path("dangling").c_str()), 0);
 
-    std::vector<std::string> names{"stale"};
-    EXPECT_EQ(fs::ListRegularFiles(temp.Path(), names), 0);
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (Names{".dot", "file"}));
-    EXPECT_EQ(fs::ListRegularFiles(temp.Path("none"), names), ENOENT);
-    EXPECT_TRUE(names.empty());
+    fs::Listing listing = fs::ListRegularFiles(temp.Path());
+    EXPECT_EQ(listing.error, 0);
+    std::sort(listing.names.begin(), listing.names.end());
+    EXPECT_EQ(listing.names, (Names{".dot", "file"}));
+    listing = fs::ListRegularFiles(temp.Path("none"));
+    EXPECT_EQ(listing.error, ENOENT);
+    EXPECT_TRUE(listing.names.empty());
 }
 
 }  // namespace

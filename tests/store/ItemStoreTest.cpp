@@ -97,7 +97,7 @@ class ItemStoreTest : public ::testing::Test {
     }
     Names Listing() const { return ListNames(data_); }
     Names SortedTitles() const {
-        Names titles = store_.ListTitles();
+        Names titles = store_.ListTitles().titles;
         std::sort(titles.begin(), titles.end());
         return titles;
     }
@@ -130,19 +130,23 @@ TEST_F(ItemStoreTest, ListingIsReadAfreshEachTime) {
 }
 
 TEST_F(ItemStoreTest, ListingOfAMissingFolderIsEmpty) {
-    EXPECT_EQ(ItemStore(temp_.Path("none")).ListTitles(), Names{});
+    EXPECT_EQ(ItemStore(temp_.Path("none")).ListTitles().titles, Names{});
 }
 
 // ---- Data folder and template ----
 
-TEST_F(ItemStoreTest, CreateDataFolder) {
+// The items hold passwords in plain text: only their user may even list them.
+TEST_F(ItemStoreTest, CreateDataFolderMakesItPrivate) {
+    const mode_t umask = ::umask(0);
     ItemStore fresh(temp_.Path("fresh"));
-    EXPECT_TRUE(fresh.CreateDataFolder());
+    EXPECT_EQ(fresh.CreateDataFolder(), 0);
+    ::umask(umask);
     EXPECT_TRUE(std::filesystem::is_directory(temp_.Path("fresh")));
-    EXPECT_TRUE(fresh.CreateDataFolder());
+    EXPECT_EQ(ModeOf(temp_.Path("fresh")), 0700u);
+    EXPECT_EQ(fresh.CreateDataFolder(), 0);
 
     ASSERT_TRUE(WriteBytes(temp_.Path("plain"), "x"));
-    EXPECT_FALSE(ItemStore(temp_.Path("plain")).CreateDataFolder());
+    EXPECT_EQ(ItemStore(temp_.Path("plain")).CreateDataFolder(), EEXIST);
     EXPECT_EQ(ReadBytes(temp_.Path("plain")), "x");
 }
 
@@ -153,7 +157,7 @@ TEST_F(ItemStoreTest, CreateNewItemWritesTheTemplateAndReplacesAnEditedOne) {
     EXPECT_EQ(store_.CreateNewItem(), FileResult::Ok);
     EXPECT_EQ(Get("新規データ"), templateBytes);
     EXPECT_EQ(SortedTitles(), Names{"新規データ"});
-    EXPECT_EQ(store_.ReadItem("新規データ"), NewItemTemplate());
+    EXPECT_EQ(store_.ReadItem("新規データ").item, NewItemTemplate());
 
     Put("新規データ", Encoded(Sample("")));
     EXPECT_EQ(store_.CreateNewItem(), FileResult::Ok);
@@ -168,7 +172,7 @@ TEST_F(ItemStoreTest, ReadsAWindowsFileAndSavesItBackByteForByte) {
     ASSERT_TRUE(original.has_value());
     Put("社内ポータル", *original);
 
-    const Item item = store_.ReadItem("社内ポータル");
+    const Item item = store_.ReadItem("社内ポータル").item;
     EXPECT_EQ(item,
               (Item{"社内ポータル", "https://intra.example.co.jp/予定表/", "ログインＩＤ",
                     "yamada_taro", "パスワード", "ｱｲ\"9~x",
@@ -186,7 +190,7 @@ TEST_F(ItemStoreTest, SaveUnderTheSameTitleRewritesInPlace) {
     EXPECT_EQ(store_.SaveItem("memo", Sample("memo")), SaveOutcome::Written);
     EXPECT_EQ(Get("memo"), Encoded(Sample("memo")));
     EXPECT_EQ(Listing(), Names{"memo.txt"});
-    EXPECT_EQ(store_.ReadItem("memo"), Sample("memo"));
+    EXPECT_EQ(store_.ReadItem("memo").item, Sample("memo"));
 
     // No existence test on this path: a file another program removed is written anew.
     ASSERT_EQ(::unlink(File("memo").c_str()), 0);
@@ -236,7 +240,7 @@ TEST_F(ItemStoreTest, SaveUnderTheEmptyTitleGivesDotTxt) {
     EXPECT_EQ(store_.SaveItem("memo", Sample("")), SaveOutcome::Written);
     EXPECT_EQ(Listing(), Names{".txt"});
     EXPECT_EQ(SortedTitles(), Names{""});
-    EXPECT_EQ(store_.ReadItem(""), Sample(""));
+    EXPECT_EQ(store_.ReadItem("").item, Sample(""));
 
     EXPECT_EQ(store_.SaveItem("", Sample("memo")), SaveOutcome::Written);
     EXPECT_EQ(Listing(), Names{"memo.txt"});
@@ -269,7 +273,7 @@ TEST_F(ItemStoreTest, TitlesWithSeparatorsNeverNameAFile) {
         EXPECT_EQ(store_.StoreItem(Sample(title)), FileResult::NotFound) << title;
         EXPECT_EQ(store_.RemoveItem(title), FileResult::NotFound) << title;
     }
-    EXPECT_EQ(store_.ReadItem("sub/x"), OnlyTitle("sub/x"));
+    EXPECT_EQ(store_.ReadItem("sub/x").item, OnlyTitle("sub/x"));
     EXPECT_EQ(store_.ReadStoredUrl("sub/x"), "");
 
     EXPECT_EQ(Listing(), before);
@@ -350,7 +354,7 @@ TEST_F(ItemStoreTest, AMissingDataFolderIsAFailureNotAMissingItem) {
     EXPECT_EQ(gone.CreateNewItem(), FileResult::Failed);
     EXPECT_EQ(gone.SaveItem("memo", Sample("memo")), SaveOutcome::Failed);
     EXPECT_EQ(gone.SaveItem("memo", Sample("note")), SaveOutcome::Failed);
-    EXPECT_EQ(gone.ReadItem("memo"), OnlyTitle("memo"));
+    EXPECT_EQ(gone.ReadItem("memo").item, OnlyTitle("memo"));
     EXPECT_FALSE(std::filesystem::exists(temp_.Path("gone")));
 }
 
@@ -362,24 +366,61 @@ TEST_F(ItemStoreTest, ATitleTooLongForTheFileSystemIsAFailure) {
     EXPECT_EQ(store_.SaveItem(tooLong, Sample(tooLong)), SaveOutcome::Failed);
     EXPECT_EQ(store_.SaveItem("memo", Sample(tooLong)), SaveOutcome::Failed);
     EXPECT_EQ(store_.RemoveItem(tooLong), FileResult::Failed);
-    EXPECT_EQ(store_.ReadItem(tooLong), OnlyTitle(tooLong));
+    EXPECT_EQ(store_.ReadItem(tooLong).item, OnlyTitle(tooLong));
     EXPECT_EQ(Get("memo"), FormerBytes());
     EXPECT_EQ(Listing(), Names{"memo.txt"});
 }
 
-TEST_F(ItemStoreTest, ModeOfAnExistingItemSurvivesEveryRewrite) {
-    Put("memo", FormerBytes());
-    ASSERT_EQ(::chmod(File("memo").c_str(), 0600), 0);
-    EXPECT_EQ(store_.SaveItem("memo", Sample("memo")), SaveOutcome::Written);
-    EXPECT_EQ(ModeOf(File("memo")), 0600u);
-    EXPECT_EQ(store_.SaveItem("memo", Sample("note")), SaveOutcome::Written);
-    EXPECT_EQ(ModeOf(File("note")), 0600u);
+// A rewrite keeps what the user chose, but never a bit that would let the file run as another
+// user; a new item is the user's alone whatever the umask.
+TEST_F(ItemStoreTest, ARewriteKeepsTheItemsRwxBitsAndANewItemIsPrivate) {
+    struct Kept {
+        mode_t before;
+        mode_t after;
+    };
+    for (const Kept& c : {Kept{0600, 0600}, Kept{0644, 0644}, Kept{0640, 0640}, Kept{0666, 0666},
+                          Kept{04755, 0755}, Kept{02700, 0700}, Kept{01644, 0644}}) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.before);
+        Put("memo", FormerBytes());
+        ASSERT_EQ(::chmod(File("memo").c_str(), c.before), 0);
+        EXPECT_EQ(store_.SaveItem("memo", Sample("memo")), SaveOutcome::Written);
+        EXPECT_EQ(ModeOf(File("memo")), c.after);
+        // The rename path rewrites the renamed file: the same mode.
+        EXPECT_EQ(store_.SaveItem("memo", Sample("note")), SaveOutcome::Written);
+        EXPECT_EQ(ModeOf(File("note")), c.after);
+        ASSERT_EQ(::unlink(File("note").c_str()), 0);
+    }
 
-    const mode_t oldMask = ::umask(027);
-    const FileResult created = store_.StoreItem(Sample("fresh"));
-    ::umask(oldMask);
-    EXPECT_EQ(created, FileResult::Ok);
-    EXPECT_EQ(ModeOf(File("fresh")), 0640u);
+    for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{027}, mode_t{0277}}) {
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask);
+        const mode_t oldMask = ::umask(mask);
+        const FileResult created = store_.StoreItem(Sample("fresh"));
+        const FileResult template55 = store_.CreateNewItem();
+        ::umask(oldMask);
+        EXPECT_EQ(created, FileResult::Ok);
+        EXPECT_EQ(template55, FileResult::Ok);
+        EXPECT_EQ(ModeOf(File("fresh")), 0600u);
+        EXPECT_EQ(ModeOf(File("新規データ")), 0600u);
+        ASSERT_EQ(::unlink(File("fresh").c_str()), 0);
+        ASSERT_EQ(::unlink(File("新規データ").c_str()), 0);
+    }
+}
+
+// A link in place of an item is replaced by the item; the file it pointed at is not the item's,
+// and neither its mode nor its content is taken.
+TEST_F(ItemStoreTest, AnItemThatIsASymbolicLinkIsReplacedPrivately) {
+    ASSERT_TRUE(WriteBytes(temp_.Path("elsewhere"), "other"));
+    ASSERT_EQ(::chmod(temp_.Path("elsewhere").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("../elsewhere", File("memo").c_str()), 0);
+
+    EXPECT_EQ(store_.StoreItem(Sample("memo")), FileResult::Ok);
+
+    struct stat st {};
+    ASSERT_EQ(::lstat(File("memo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(Get("memo"), Encoded(Sample("memo")));
+    EXPECT_EQ(ReadBytes(temp_.Path("elsewhere")), "other");
 }
 
 TEST_F(ItemStoreTest, AShortWriteNeverTruncatesTheItem) {
@@ -467,14 +508,14 @@ TEST_F(FullDiskTest, ASaveOnAFullDiskKeepsTheFormerContent) {
 // ---- Reading what is there ----
 
 TEST_F(ItemStoreTest, ReadingAMissingFileGivesOnlyTheTitle) {
-    EXPECT_EQ(store_.ReadItem("none"), OnlyTitle("none"));
+    EXPECT_EQ(store_.ReadItem("none").item, OnlyTitle("none"));
     EXPECT_EQ(store_.ReadStoredUrl("none"), "");
-    EXPECT_EQ(store_.ReadItem(std::string("a\0b", 3)), OnlyTitle(std::string("a\0b", 3)));
+    EXPECT_EQ(store_.ReadItem(std::string("a\0b", 3)).item, OnlyTitle(std::string("a\0b", 3)));
 }
 
 TEST_F(ItemStoreTest, ReadingAFifoNeverBlocks) {
     ASSERT_EQ(::mkfifo(File("pipe").c_str(), 0666), 0);
-    EXPECT_EQ(store_.ReadItem("pipe"), OnlyTitle("pipe"));
+    EXPECT_EQ(store_.ReadItem("pipe").item, OnlyTitle("pipe"));
     EXPECT_EQ(store_.ReadStoredUrl("pipe"), "");
 }
 
@@ -491,7 +532,7 @@ TEST_F(ItemStoreTest, MalformedFilesReadWithoutFailing) {
     };
     for (const auto& [title, bytes] : files) {
         Put(title, bytes);
-        const Item item = store_.ReadItem(title);
+        const Item item = store_.ReadItem(title).item;
         EXPECT_EQ(item.Title, title);
         for (const std::string* field : {&item.URL, &item.Custom1Title, &item.Custom1Value,
                                          &item.Custom2Title, &item.Custom2Value, &item.Comment}) {
@@ -499,14 +540,15 @@ TEST_F(ItemStoreTest, MalformedFilesReadWithoutFailing) {
         }
         EXPECT_TRUE(IsValidUtf8(store_.ReadStoredUrl(title))) << title;
     }
-    EXPECT_EQ(store_.ReadItem("empty"), OnlyTitle("empty"));
+    EXPECT_EQ(store_.ReadItem("empty").item, OnlyTitle("empty"));
     EXPECT_EQ(store_.ReadStoredUrl("empty"), "");
-    EXPECT_EQ(store_.ReadItem("short"), (Item{"short", "a", "", "", "", "", ""}));
+    EXPECT_EQ(store_.ReadItem("short").item, (Item{"short", "a", "", "", "", "", ""}));
 
     // Bytes that are not code page 932 must not be saved back as something else.
     for (const auto& [title, bytes] : files) {
         if (title == "bad" || title == "junk") {
-            EXPECT_EQ(store_.SaveItem(title, store_.ReadItem(title)), SaveOutcome::Unencodable);
+            EXPECT_EQ(store_.SaveItem(title, store_.ReadItem(title).item),
+                      SaveOutcome::Unencodable);
             EXPECT_TRUE(Get(title) == bytes) << title << " changed";
         }
     }
@@ -528,7 +570,7 @@ TEST_F(ItemStoreTest, AnOversizedFileIsReadInPartAndCannotBeSavedBack) {
     const std::string big = head + "\"" + std::string(bound, 'x') + "\"\r\n";
     Put("big", big);
 
-    const Item item = store_.ReadItem("big");
+    const Item item = store_.ReadItem("big").item;
     EXPECT_EQ(item.URL, "http://big/");
     EXPECT_EQ(item.Custom2Value, "d");
     ASSERT_GE(item.Comment.size(), kFFFD.size());
@@ -546,7 +588,7 @@ TEST_F(ItemStoreTest, AnOversizedFileIsReadInPartAndCannotBeSavedBack) {
     const std::string exact = head + "\"" + std::string(bound - head.size() - 4, 'x') + "\"\r\n";
     ASSERT_EQ(exact.size(), bound);
     Put("exact", exact);
-    EXPECT_TRUE(store_.ReadItem("exact").Comment == std::string(bound - head.size() - 4, 'x'));
+    EXPECT_TRUE(store_.ReadItem("exact").item.Comment == std::string(bound - head.size() - 4, 'x'));
 
     // A first line that does not end within the bound is no URL.
     Put("long-url", std::string(bound + 1, 'u'));

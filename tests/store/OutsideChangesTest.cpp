@@ -60,7 +60,7 @@ class OutsideChangesTest : public ::testing::Test {
         ASSERT_EQ(::unlink(File(name).c_str()), 0) << name;
     }
     Names Titles() const {
-        Names titles = store_.ListTitles();
+        Names titles = store_.ListTitles().titles;
         std::sort(titles.begin(), titles.end());
         return titles;
     }
@@ -122,13 +122,13 @@ class ReplacedFile : public OutsideChangesTest,
 
 TEST_P(ReplacedFile, IsReadWithItsNewContent) {
     Put("memo.txt", kFormer);
-    ASSERT_EQ(store_.ReadItem("memo").URL, "https://former.example/long/path");
+    ASSERT_EQ(store_.ReadItem("memo").item.URL, "https://former.example/long/path");
 
     // Shorter than the former content, so that a stale tail would show.
     const Item theirs{"memo", "u", "", "", "", "", "c"};
     GetParam().replace(*this, Encoded(theirs));
 
-    EXPECT_EQ(store_.ReadItem("memo"), theirs);
+    EXPECT_EQ(store_.ReadItem("memo").item, theirs);
     EXPECT_EQ(store_.ReadStoredUrl("memo"), "\"u\"");
 }
 
@@ -173,7 +173,7 @@ TEST_P(StaleTitle, IsNotFoundAndTouchesNothing) {
     EXPECT_EQ(store_.SaveItem("memo", Sample("note", "https://new.example/")),
               SaveOutcome::NotFound);
     EXPECT_EQ(store_.RemoveItem("memo"), FileResult::NotFound);
-    EXPECT_EQ(store_.ReadItem("memo"), OnlyTitle("memo"));
+    EXPECT_EQ(store_.ReadItem("memo").item, OnlyTitle("memo"));
     EXPECT_EQ(FolderBytes(data_), after);
 }
 
@@ -294,9 +294,9 @@ TEST_P(DataFolderGone, WritesFailListingIsEmptyReadsGiveTheTitleAlone) {
     EXPECT_EQ(store_.SaveItem("memo", Sample("memo", "u")), SaveOutcome::Failed);
     EXPECT_EQ(store_.SaveItem("memo", Sample("note", "u")), SaveOutcome::Failed);
     EXPECT_EQ(store_.RemoveItem("memo"), FileResult::Failed);
-    EXPECT_EQ(store_.ListTitles(), Names{});
+    EXPECT_EQ(store_.ListTitles().titles, Names{});
     EXPECT_FALSE(store_.HasItem("memo"));
-    EXPECT_EQ(store_.ReadItem("memo"), OnlyTitle("memo"));
+    EXPECT_EQ(store_.ReadItem("memo").item, OnlyTitle("memo"));
     EXPECT_EQ(store_.ReadStoredUrl("memo"), "");
     // The store never brings the folder back and writes nowhere else.
     EXPECT_EQ(FolderBytes(temp_.Path()), around);

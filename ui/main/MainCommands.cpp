@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "store/FileNames.h"
 #include "store/ItemFormat.h"
 
 namespace torvela {
@@ -117,7 +118,7 @@ void MainCommands::CopyToClipboard(const TextBox& box, bool secret) {
 
 void MainCommands::NewItem() {
     const Item newItem = NewItemTemplate();
-    if (store_.HasItem(newItem.Title) && !(store_.ReadItem(newItem.Title) == newItem) &&
+    if (store_.HasItem(newItem.Title) && !(store_.ReadItem(newItem.Title).item == newItem) &&
         desktop_.ShowMessageBox(kOverwriteNewItemPrompt, msgbox::YesNoQuestionNoDefault,
                                 kConfirmTitle) != msgbox::Yes) {
         return;
@@ -142,6 +143,7 @@ void MainCommands::DeleteItem() {
         desktop_.ShowMessageBox(kDeleteFailedPrompt, msgbox::ErrorOk, kDeleteFailedTitle);
         return;
     }
+    // A listing that fails now leaves the list as far as it was read; nothing is written.
     controller_.ReloadItemListKeepingAnItem();
 }
 
@@ -149,14 +151,25 @@ void MainCommands::SaveItem() {
     if (!HasSelection()) {
         return;
     }
-    const Item item{.Title = controls_.txtTitle.Text(),
-                    .URL = controls_.txtURL.Text(),
-                    .Custom1Title = controls_.txtCustom[0]->Text(),
-                    .Custom1Value = controls_.txtCustom[1]->Text(),
-                    .Custom2Title = controls_.txtCustom[2]->Text(),
-                    .Custom2Value = controls_.txtCustom[3]->Text(),
-                    .Comment = controls_.txtText.Text()};
-    const SaveOutcome outcome = store_.SaveItem(SelectedTitle(), item);
+    // Boxes that hold less than the file would replace the rest of it, unseen.
+    if (!controller_.ShownItemIsWhole()) {
+        desktop_.ShowMessageBox(kSaveFailedPrompt, msgbox::ErrorOk, kSaveFailedTitle);
+        return;
+    }
+    const std::string storedTitle = SelectedTitle();
+    Item item{.Title = controls_.txtTitle.Text(),
+              .URL = controls_.txtURL.Text(),
+              .Custom1Title = controls_.txtCustom[0]->Text(),
+              .Custom1Value = controls_.txtCustom[1]->Text(),
+              .Custom2Title = controls_.txtCustom[2]->Text(),
+              .Custom2Value = controls_.txtCustom[3]->Text(),
+              .Comment = controls_.txtText.Text()};
+    // A title box that still shows the entry keeps the item under its stored name, whatever
+    // bytes that name has: code page 932 names copied from Windows are never renamed unasked.
+    if (item.Title == ShownTitle(storedTitle)) {
+        item.Title = storedTitle;
+    }
+    const SaveOutcome outcome = store_.SaveItem(storedTitle, item);
     if (outcome != SaveOutcome::Written) {
         desktop_.ShowMessageBox(kSaveFailedPrompt, msgbox::ErrorOk, kSaveFailedTitle);
     }

@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "store/FileNames.h"
 
 namespace torvela {
 namespace {
@@ -11,6 +14,8 @@ constexpr int kPositionPanel = 2;
 
 // Custom field 2 titles that mask its value, compared exactly.
 constexpr std::array<std::string_view, 3> kPasswordTitles = {"パスワード", "PASS", "PASSWORD"};
+
+constexpr const char* kFolderProblemTitle = "データフォルダを使用できません。";
 
 bool NamesPassword(const std::string& title) {
     for (std::string_view word : kPasswordTitles) {
@@ -21,18 +26,67 @@ bool NamesPassword(const std::string& title) {
     return false;
 }
 
+// The system's own words for an errno (strerror), in the user's language where it has them.
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
+std::string FolderProblemText(const FolderProblem& problem, const std::string& folder) {
+    std::string what;
+    switch (problem.step) {
+        case FolderProblem::Step::Create:
+            what = "データフォルダを作成できません。";
+            break;
+        case FolderProblem::Step::List:
+            what = "データフォルダのファイルを一覧できません。";
+            break;
+        case FolderProblem::Step::Write:
+            what = "データフォルダに書き込めません。";
+            break;
+    }
+    std::string text = what + "\r\n" + folder;
+    if (problem.error != 0) {
+        text += "\r\n理由: " + Reason(problem.error);
+    }
+    return text;
+}
+
+// Shown in the comment box in place of an item that could not be read, so the empty boxes are
+// never taken for the item itself.
+std::string UnreadableMark(int error) {
+    return "（このアイテムのファイルを読み込めません。理由: " + Reason(error) + "）";
+}
+
 }  // namespace
 
 MainController::MainController(const MainControls& controls, const ItemStore& store,
-                               DesktopServices& desktop)
-    : controls_(controls), store_(store), desktop_(desktop) {}
+                               const ShortcutWriter& shortcuts, DesktopServices& desktop)
+    : controls_(controls), store_(store), shortcuts_(shortcuts), desktop_(desktop) {}
 
 void MainController::Form_Load() {
-    store_.CreateDataFolder();
-    ReloadItemListKeepingAnItem();
+    std::optional<FolderProblem> problem;
+    if (const int error = store_.CreateDataFolder()) {
+        problem = FolderProblem{FolderProblem::Step::Create, error};
+    }
+    // Before anything is written: a leftover of this run's process id is never this run's.
+    store_.RemoveLeftovers();
+    shortcuts_.RemoveLeftovers();
+    const std::optional<FolderProblem> listed = ReloadItemListKeepingAnItem();
+    if (!problem) {
+        problem = listed;
+    }
+    if (!problem) {
+        if (const int error = store_.CheckWritable()) {
+            problem = FolderProblem{FolderProblem::Step::Write, error};
+        }
+    }
     if (controls_.lstMain.ListCount() > 0) {
         controls_.lstMain.SetListIndex(0);
         ShowPosition();
+    }
+    if (problem) {
+        desktop_.ShowMessageBox(FolderProblemText(*problem, store_.DataFolder()), msgbox::ErrorOk,
+                                kFolderProblemTitle);
     }
 }
 
@@ -40,30 +94,41 @@ void MainController::Form_Unload() {
     desktop_.EndProgram();
 }
 
-void MainController::ReloadItemList() {
+int MainController::ReloadItemList() {
     loadCount_ = 0;
     controls_.lstMain.Clear();
-    for (const std::string& title : store_.ListTitles()) {
+    const TitleListing listing = store_.ListTitles();
+    for (const std::string& title : listing.titles) {
         controls_.lstMain.AddItem(title);
         ++loadCount_;
     }
     if (controls_.lstMain.ListCount() > 0) {
         // Selecting the first entry fills the title, URL and comment boxes.
         controls_.lstMain.SetListIndex(0);
-        return;
+        return listing.error;
     }
     controls_.txtTitle.SetText({});
     controls_.txtURL.SetText({});
     controls_.txtText.SetText({});
+    return listing.error;
 }
 
-void MainController::ReloadItemListKeepingAnItem() {
+std::optional<FolderProblem> MainController::ReloadItemListKeepingAnItem() {
     // The folder is listed once; only a folder with nothing to list is listed again.
-    ReloadItemList();
-    if (controls_.lstMain.ListCount() == 0) {
-        store_.CreateNewItem();
-        ReloadItemList();
+    if (const int error = ReloadItemList()) {
+        return FolderProblem{FolderProblem::Step::List, error};
     }
+    if (controls_.lstMain.ListCount() > 0) {
+        return std::nullopt;
+    }
+    if (store_.CreateNewItem() != FileResult::Ok) {
+        // The write gives no errno; the folder's own check names the usual cause, if it is that.
+        return FolderProblem{FolderProblem::Step::Write, store_.CheckWritable()};
+    }
+    if (const int error = ReloadItemList()) {
+        return FolderProblem{FolderProblem::Step::List, error};
+    }
+    return std::nullopt;
 }
 
 void MainController::lstMain_Click() {
@@ -72,10 +137,15 @@ void MainController::lstMain_Click() {
         return;
     }
     const std::string title = controls_.lstMain.List(index);
-    controls_.txtTitle.SetText(title);
+    controls_.txtTitle.SetText(ShownTitle(title));
     // Every box below is filled whatever the file holds, so none is emptied first: each fill
     // lays out its text anew.
-    const Item item = store_.ReadItem(title);
+    ItemRead read = store_.ReadItem(title);
+    shownState_ = read.state;
+    if (read.state == ReadState::Unreadable) {
+        read.item.Comment = UnreadableMark(read.error);
+    }
+    const Item& item = read.item;
     controls_.txtURL.SetText(item.URL);
     controls_.txtCustom[0]->SetText(item.Custom1Title);
     controls_.txtCustom[1]->SetText(item.Custom1Value);

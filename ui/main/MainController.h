@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/DesktopServices.h"
 #include "store/ItemStore.h"
+#include "store/ShortcutWriter.h"
 #include "ui/main/MainControls.h"
 
 namespace torvela {
@@ -10,20 +13,28 @@ namespace torvela {
 // program. The edit boxes hold the only working copy of the selected item.
 class MainController {
   public:
-    MainController(const MainControls& controls, const ItemStore& store, DesktopServices& desktop);
+    MainController(const MainControls& controls, const ItemStore& store,
+                   const ShortcutWriter& shortcuts, DesktopServices& desktop);
 
+    // Shows one message when the data folder cannot be created, listed or written, then
+    // whatever could be read.
     void Form_Load();
     void Form_Unload();
 
     // The selection display: the list raises it for every selection by the user or the program.
     void lstMain_Click();
 
-    // Refills the item list from the data folder and shows its first entry.
-    void ReloadItemList();
+    // Refills the item list from the data folder and shows its first entry. Returns the error
+    // of a listing that failed part-way (the list then holds what was read), else 0.
+    int ReloadItemList();
 
-    // As ReloadItemList; a folder left with no item gets "新規データ" first, so that the list is
-    // never empty.
-    void ReloadItemListKeepingAnItem();
+    // As ReloadItemList; a folder listed whole and found with no item gets "新規データ" first, so
+    // that the list is never empty. A failed listing writes nothing.
+    std::optional<FolderProblem> ReloadItemListKeepingAnItem();
+
+    // Whether the boxes were filled with the whole of the selected item: only then may a save
+    // replace its file with them.
+    bool ShownItemIsWhole() const { return shownState_ == ReadState::Whole; }
 
     int LoadCount() const { return loadCount_; }
 
@@ -32,8 +43,10 @@ class MainController {
 
     MainControls controls_;
     const ItemStore& store_;
+    const ShortcutWriter& shortcuts_;
     DesktopServices& desktop_;
     int loadCount_ = 0;
+    ReadState shownState_ = ReadState::Whole;
 };
 
 }  // namespace torvela

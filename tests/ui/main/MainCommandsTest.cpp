@@ -240,7 +240,7 @@ class SaveTest : public MainCommandsTest {
     void ExpectReloaded() {
         EXPECT_EQ(window.lstMain.ListIndex(), 0);
         EXPECT_EQ(window.txtTitle.Text(), window.lstMain.List(0));
-        EXPECT_EQ(window.txtURL.Text(), store.ReadItem(window.lstMain.List(0)).URL);
+        EXPECT_EQ(window.txtURL.Text(), store.ReadItem(window.lstMain.List(0)).item.URL);
     }
 };
 

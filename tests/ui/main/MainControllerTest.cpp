@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "store/ItemFormat.h"
 #include "store/ItemStore.h"
+#include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/fakes/FakeMainControls.h"
 #include "tests/support/TempFolder.h"
+#include "tests/ui/main/WindowTexts.h"
 
 namespace torvela {
 namespace {
@@ -43,9 +46,10 @@ class MainControllerTest : public ::testing::Test {
 
     TempFolder folder;
     ItemStore store{folder.Path("data")};
+    ShortcutWriter shortcuts{folder.Path()};
     FakeMainControls window;
     FakeDesktopServices desktop;
-    MainController controller{window.Controls(), store, desktop};
+    MainController controller{window.Controls(), store, shortcuts, desktop};
 };
 
 TEST_F(MainControllerTest, FirstStartCreatesTheFolderAndShowsTheTemplate) {
@@ -61,7 +65,7 @@ TEST_F(MainControllerTest, FirstStartCreatesTheFolderAndShowsTheTemplate) {
 }
 
 TEST_F(MainControllerTest, StartShowsTheAlphabeticallyFirstOfSeventeenItems) {
-    ASSERT_TRUE(store.CreateDataFolder());
+    ASSERT_EQ(store.CreateDataFolder(), 0);
     const std::vector<std::string> titles = {"mango", "Banana", "cherry", "apple2", "Zebra", "kiwi",
                                              "Lemon", "date",   "Fig",    "grape",  "Hazel", "iris",
                                              "Jade",  "lime",   "Nectar", "olive",  "Apple"};
@@ -93,7 +97,7 @@ struct MaskCase {
 class MaskTest : public MainControllerTest, public ::testing::WithParamInterface<MaskCase> {};
 
 TEST_P(MaskTest, OnlyTheThreeExactWordsMaskTheValue) {
-    ASSERT_TRUE(store.CreateDataFolder());
+    ASSERT_EQ(store.CreateDataFolder(), 0);
     Store(MakeItem("item", GetParam().custom2Title));
 
     controller.Form_Load();
@@ -112,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Titles, MaskTest,
                                            MaskCase{"ID", false}));
 
 TEST_F(MainControllerTest, MaskFollowsTheStoredTitleAtEachSelection) {
-    ASSERT_TRUE(store.CreateDataFolder());
+    ASSERT_EQ(store.CreateDataFolder(), 0);
     Store(MakeItem("a-password", "PASSWORD"));
     Store(MakeItem("b-id", "ID"));
     controller.Form_Load();
@@ -131,7 +135,7 @@ TEST_F(MainControllerTest, MaskFollowsTheStoredTitleAtEachSelection) {
 }
 
 TEST_F(MainControllerTest, SelectingAnotherEntryDiscardsEdits) {
-    ASSERT_TRUE(store.CreateDataFolder());
+    ASSERT_EQ(store.CreateDataFolder(), 0);
     Store(MakeItem("first"));
     Store(MakeItem("second"));
     controller.Form_Load();
@@ -143,11 +147,11 @@ TEST_F(MainControllerTest, SelectingAnotherEntryDiscardsEdits) {
     window.lstMain.SetListIndex(0);
 
     EXPECT_EQ(Boxes(), Fields(MakeItem("first")));
-    EXPECT_EQ(store.ReadItem("first"), MakeItem("first"));
+    EXPECT_EQ(store.ReadItem("first").item, MakeItem("first"));
 }
 
 TEST_F(MainControllerTest, ReloadSeesFilesChangedByOtherProgramsAndSelectsTheFirst) {
-    ASSERT_TRUE(store.CreateDataFolder());
+    ASSERT_EQ(store.CreateDataFolder(), 0);
     Store(MakeItem("b"));
     Store(MakeItem("c"));
     controller.Form_Load();
@@ -166,7 +170,7 @@ TEST_F(MainControllerTest, ReloadSeesFilesChangedByOtherProgramsAndSelectsTheFir
 // With no entry left to select, the title, URL and comment are emptied; the custom boxes keep
 // what they show.
 TEST_F(MainControllerTest, ReloadOfAFolderEmptiedBehindTheProgramEmptiesTheItemBoxes) {
-    ASSERT_TRUE(store.CreateDataFolder());
+    ASSERT_EQ(store.CreateDataFolder(), 0);
     Store(MakeItem("a"));
     controller.Form_Load();
     const std::vector<std::string> shown = Boxes();
@@ -181,8 +185,9 @@ TEST_F(MainControllerTest, ReloadOfAFolderEmptiedBehindTheProgramEmptiesTheItemB
               (std::vector<std::string>{"", "", shown[2], shown[3], shown[4], shown[5], ""}));
 }
 
-TEST_F(MainControllerTest, AnItemFileRemovedBehindTheProgramShowsEmptyFields) {
-    ASSERT_TRUE(store.CreateDataFolder());
+// Empty boxes alone would look like an empty item the user could fill in and save.
+TEST_F(MainControllerTest, AnItemFileRemovedBehindTheProgramShowsEmptyFieldsAndWhy) {
+    ASSERT_EQ(store.CreateDataFolder(), 0);
     Store(MakeItem("a"));
     Store(MakeItem("b"));
     controller.Form_Load();
@@ -190,13 +195,15 @@ TEST_F(MainControllerTest, AnItemFileRemovedBehindTheProgramShowsEmptyFields) {
 
     window.lstMain.SetListIndex(1);
 
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{"b", "", "", "", "", "", ""}));
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::string>{"b", "", "", "", "", "", test::UnreadableComment(ENOENT)}));
+    EXPECT_FALSE(controller.ShownItemIsWhole());
     EXPECT_EQ(window.txtCustom[3].PasswordChar(), "");
     EXPECT_EQ(window.staMain.PanelText(2), "2/2");
 }
 
 TEST_F(MainControllerTest, MoreThan32767ItemsAreAllListedWithTheirTruePositions) {
-    ASSERT_TRUE(store.CreateDataFolder());
+    ASSERT_EQ(store.CreateDataFolder(), 0);
     const std::string bytes = *EncodeItemFile(MakeItem("x"));
     constexpr int kCount = 32770;
     for (int i = 0; i < kCount; ++i) {

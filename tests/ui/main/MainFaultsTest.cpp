@@ -58,6 +58,7 @@ struct Stand {
     std::string name;
     std::function<void(const std::string& path)> put;
     std::optional<std::string> url;  // the URL box, where it can be told in advance
+    int unreadable = 0;              // why the file cannot be read as an item, if it cannot
 };
 
 void PrintTo(const Stand& c, std::ostream* os) {
@@ -74,7 +75,8 @@ const std::string kInvalidCp932 =
     "\xA0\"\r\n\"\xFD\"\r\n\"\x81\x20\"\r\n\"\xFF\xFE\"\r\n\"\xEF\x40\"\r\n"
     "\"\x82\"\r\n";
 
-const Stand kRemoved{"Removed", [](const std::string& path) { ::unlink(path.c_str()); }, ""};
+const Stand kRemoved{"Removed", [](const std::string& path) { ::unlink(path.c_str()); }, "",
+                     ENOENT};
 const Stand kEmpty{"Empty", [](const std::string& path) { Replace(path, ""); }, ""};
 const Stand kJunk{"BinaryJunk", [](const std::string& path) { Replace(path, Junk(64 * 1024)); },
                   std::nullopt};
@@ -93,13 +95,13 @@ const Stand kFolder{"AFolder",
                         ::unlink(path.c_str());
                         ::mkdir(path.c_str(), 0777);
                     },
-                    ""};
+                    "", EISDIR};
 const Stand kFifo{"AFifo",
                   [](const std::string& path) {
                       ::unlink(path.c_str());
                       ::mkfifo(path.c_str(), 0666);
                   },
-                  ""};
+                  "", EINVAL};
 
 class SelectedFile : public MainFaultsTest, public ::testing::WithParamInterface<Stand> {};
 
@@ -109,7 +111,13 @@ TEST_P(SelectedFile, ShowsTheFieldsAsTheStoreReadsThemAndChangesNothing) {
 
     window.lstMain.SetListIndex(1);
 
-    EXPECT_EQ(Boxes(), Fields(store.ReadItem("beta")));
+    if (GetParam().unreadable != 0) {
+        EXPECT_EQ(Boxes(), (Names{"beta", "", "", "", "", "",
+                                  test::UnreadableComment(GetParam().unreadable)}));
+        EXPECT_FALSE(controller.ShownItemIsWhole());
+    } else {
+        EXPECT_EQ(Boxes(), Fields(store.ReadItem("beta").item));
+    }
     EXPECT_EQ(window.txtTitle.Text(), "beta");
     if (GetParam().url) {
         EXPECT_EQ(window.txtURL.Text(), *GetParam().url);
@@ -142,11 +150,13 @@ TEST_F(MainFaultsTest, AnOversizedItemIsShownInPartAndMarkedSo) {
 
 class SavedAsShown : public MainFaultsTest, public ::testing::WithParamInterface<Stand> {};
 
-// The user saves what the window shows of a file that is no item: the file must stay as it is.
+// The user types a URL into what the window shows of a file that is no item, or could not be
+// read, and saves: the file must stay as it is.
 TEST_P(SavedAsShown, IsRefusedWithTheMessageAndTheFileKeepsItsBytes) {
     GetParam().put(Path("beta"));
     Select(1);
     const Files before = Data();
+    window.txtURL.SetText("https://typed.example/");
     const Names shown = Boxes();
 
     commands.imgButton_Click(4);
@@ -157,7 +167,8 @@ TEST_P(SavedAsShown, IsRefusedWithTheMessageAndTheFileKeepsItsBytes) {
     EXPECT_EQ(window.lstMain.ListIndex(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, SavedAsShown, ::testing::Values(kJunk, kHuge, kInvalid, kFolder),
+INSTANTIATE_TEST_SUITE_P(Window, SavedAsShown,
+                         ::testing::Values(kJunk, kHuge, kInvalid, kFolder, kFifo, kRemoved),
                          [](const auto& info) { return info.param.name; });
 
 // ---- Double click ----
@@ -306,7 +317,7 @@ TEST_P(FailingSave, ShowsTheMessageAndLeavesTheItemWhole) {
         // The list shows what is stored now; the first entry is selected.
         EXPECT_EQ(window.lstMain.ListIndex(), 0);
         EXPECT_EQ(window.txtTitle.Text(), window.lstMain.List(0));
-        EXPECT_EQ(Boxes(), Fields(store.ReadItem(window.lstMain.List(0))));
+        EXPECT_EQ(Boxes(), Fields(store.ReadItem(window.lstMain.List(0)).item));
     }
 }
 
@@ -352,7 +363,7 @@ TEST_F(MainFaultsTest, ADataFolderRemovedWhileRunningBreaksNothing) {
     std::filesystem::remove_all(store.DataFolder());
 
     window.lstMain.SetListIndex(2);
-    EXPECT_EQ(Boxes(), (Names{"gamma", "", "", "", "", "", ""}));
+    EXPECT_EQ(Boxes(), (Names{"gamma", "", "", "", "", "", test::UnreadableComment(ENOENT)}));
 
     desktop.calls.clear();
     commands.imgButton_Click(4);

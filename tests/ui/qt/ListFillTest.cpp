@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "store/FileNames.h"
 #include "store/ItemStore.h"
+#include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/fakes/FakeStatusBar.h"
 #include "tests/fakes/FakeTextBox.h"
@@ -29,7 +31,7 @@ using test::WriteBytes;
 class ListFillTest : public ::testing::Test {
   protected:
     ListFillTest() {
-        EXPECT_TRUE(store.CreateDataFolder());
+        EXPECT_EQ(store.CreateDataFolder(), 0);
         QObject::connect(&widget, &QListWidget::currentRowChanged, [this](int row) {
             rowsReported.push_back(row);
             if (row >= 0) {
@@ -71,20 +73,24 @@ class ListFillTest : public ::testing::Test {
     static std::vector<QString> AsShown(const std::vector<std::string>& titles) {
         std::vector<QString> shown;
         for (const std::string& title : titles) {
-            shown.push_back(QString::fromStdString(title));
+            shown.push_back(QString::fromStdString(ShownTitle(title)));
         }
         return shown;
     }
 
     TempFolder folder;
     ItemStore store{folder.Path("data")};
+    ShortcutWriter shortcuts{folder.Path()};
     QListWidget widget;
     QtListBox list{widget};
     FakeTextBox title, url, custom0, custom1, custom2, custom3, text;
     FakeStatusBar status;
     FakeDesktopServices desktop;
     MainController controller{
-        {list, title, url, {&custom0, &custom1, &custom2, &custom3}, text, status}, store, desktop};
+        {list, title, url, {&custom0, &custom1, &custom2, &custom3}, text, status},
+        store,
+        shortcuts,
+        desktop};
     std::vector<int> rowsReported;
     int displays = 0;
 };
@@ -119,7 +125,7 @@ TEST_P(ListFillOrderTest, ShowsEveryTitleInTitleOrderAndDisplaysOnlyTheFirst) {
     EXPECT_EQ(list.ListIndex(), 0);
     EXPECT_EQ(rowsReported, std::vector<int>{0});
     EXPECT_EQ(displays, 1);
-    EXPECT_EQ(title.Text(), GetParam().expected.front());
+    EXPECT_EQ(title.Text(), ShownTitle(GetParam().expected.front()));
     EXPECT_EQ(url.Text(), "https://x.example/");
 }
 
@@ -137,10 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"JapaneseDotAndEmptyTitle",
                  {"銀行", "", "新規データ", ".hidden", "zeta", "アカウント"},
                  {"", ".hidden", "zeta", "アカウント", "新規データ", "銀行"}},
-        // Bytes that are no UTF-8 sort after every character and still name their own file.
+        // Bytes that are neither UTF-8 nor code page 932 show as U+FFFD, sort as it and still
+        // name their own file.
         FillCase{"InvalidUtf8",
                  {"\xff", "abc\x80", "\xe9t\xe9", "abc", "\xc3\x89t\xc3\xa9"},
-                 {"abc", "abc\x80", "\xc3\x89t\xc3\xa9", "\xe9t\xe9", "\xff"}}),
+                 {"abc", "abc\x80", "\xc3\x89t\xc3\xa9", "\xff", "\xe9t\xe9"}},
+        // Names copied from Windows show decoded and sort by what they show; the two 銀行 stay
+        // two entries, in the order of their bytes.
+        FillCase{"CodePage932Names",
+                 {"\xe9\x8a\x80\xe8\xa1\x8c", "\x8b\xe2\x8d\x73", "\x95\x5c", "\xb6\xc0", "b"},
+                 {"b", "\x95\x5c", "\x8b\xe2\x8d\x73", "\xe9\x8a\x80\xe8\xa1\x8c", "\xb6\xc0"}}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ListFillTest, ReloadOverASelectionReportsOnlyTheClearAndTheNewFirstEntry) {
@@ -186,7 +198,7 @@ TEST_F(ListFillTest, AddingToAFilledListKeepsTheSelectedEntry) {
 }
 
 // Titles made of pieces that share starts, among them cut-off and stray UTF-8 bytes, so that
-// common starts end inside characters. The list must sort them exactly as TitleLess does, both
+// common starts end inside characters. The list must sort them exactly as EntryLess does, both
 // when it is filled in one go and when titles go into a list that has entries already.
 TEST_F(ListFillTest, ManyTitlesSharingTheirStartsAreInTitleOrder) {
     const std::vector<std::string> pieces = {
@@ -216,7 +228,7 @@ TEST_F(ListFillTest, ManyTitlesSharingTheirStartsAreInTitleOrder) {
     }
 
     std::sort(titles.begin(), titles.end(),
-              [](const std::string& a, const std::string& b) { return TitleLess(a, b); });
+              [](const std::string& a, const std::string& b) { return EntryLess(a, b); });
     EXPECT_EQ(Entries(), titles);
     EXPECT_EQ(Shown(), AsShown(titles));
     EXPECT_TRUE(rowsReported.empty());

@@ -49,7 +49,7 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, ShowsItemsWrittenOnAJapaneseSystem) {
-    ASSERT_TRUE(store.CreateDataFolder());
+    ASSERT_EQ(store.CreateDataFolder(), 0);
     // 銀行 / ログインID / パスワード / 暗証 in code page 932, a two-line comment.
     ASSERT_TRUE(
         WriteBytes(folder.Path("data/銀行.txt"),
