@@ -260,6 +260,8 @@ TEST_F(ItemStoreTest, AFolderBearingTheItemNameIsAFailureAndStaysAFolder) {
 }
 
 // A separator would name a file outside the data folder, and one may well exist there.
+// A "/" can never be part of a file name; a "\" is refused where the user types a new title,
+// since the item would leave the folder on Windows, where these files live too.
 TEST_F(ItemStoreTest, TitlesWithSeparatorsNeverNameAFile) {
     Put("memo", FormerBytes());
     ASSERT_EQ(::mkdir((data_ + "/sub").c_str(), 0777), 0);
@@ -268,13 +270,16 @@ TEST_F(ItemStoreTest, TitlesWithSeparatorsNeverNameAFile) {
 
     for (const std::string title : {"sub/x", "sub\\x", "../x", "a\\b", "/", "\\"}) {
         EXPECT_EQ(store_.SaveItem("memo", Sample(title)), SaveOutcome::NotFound) << title;
+        EXPECT_EQ(store_.StoreItem(Sample(title)), FileResult::NotFound) << title;
+    }
+    for (const std::string title : {"sub/x", "../x", "/"}) {
         EXPECT_EQ(store_.SaveItem(title, Sample(title)), SaveOutcome::NotFound) << title;
         EXPECT_EQ(store_.SaveItem(title, Sample("fresh")), SaveOutcome::NotFound) << title;
-        EXPECT_EQ(store_.StoreItem(Sample(title)), FileResult::NotFound) << title;
         EXPECT_EQ(store_.RemoveItem(title), FileResult::NotFound) << title;
+        EXPECT_EQ(store_.ReadItem(title).state, ReadState::Unreadable) << title;
+        EXPECT_EQ(store_.ReadStoredUrl(title), "") << title;
     }
     EXPECT_EQ(store_.ReadItem("sub/x").item, OnlyTitle("sub/x"));
-    EXPECT_EQ(store_.ReadStoredUrl("sub/x"), "");
 
     EXPECT_EQ(Listing(), before);
     EXPECT_EQ(ListNames(data_ + "/sub"), Names{"x.txt"});
@@ -507,16 +512,22 @@ TEST_F(FullDiskTest, ASaveOnAFullDiskKeepsTheFormerContent) {
 
 // ---- Reading what is there ----
 
-TEST_F(ItemStoreTest, ReadingAMissingFileGivesOnlyTheTitle) {
-    EXPECT_EQ(store_.ReadItem("none").item, OnlyTitle("none"));
-    EXPECT_EQ(store_.ReadStoredUrl("none"), "");
-    EXPECT_EQ(store_.ReadItem(std::string("a\0b", 3)).item, OnlyTitle(std::string("a\0b", 3)));
-}
-
-TEST_F(ItemStoreTest, ReadingAFifoNeverBlocks) {
+// Not an empty item: the window must be able to tell, and refuse to save over it.
+TEST_F(ItemStoreTest, AFileThatCannotBeReadIsUnreadableWithItsReason) {
     ASSERT_EQ(::mkfifo(File("pipe").c_str(), 0666), 0);
-    EXPECT_EQ(store_.ReadItem("pipe").item, OnlyTitle("pipe"));
-    EXPECT_EQ(store_.ReadStoredUrl("pipe"), "");
+    ASSERT_EQ(::mkdir(File("folder").c_str(), 0777), 0);
+    struct Case {
+        std::string title;
+        int error;
+    };
+    for (const Case& c : {Case{"none", ENOENT}, Case{std::string("a\0b", 3), ENOENT},
+                          Case{"pipe", EINVAL}, Case{"folder", EISDIR}}) {
+        const ItemRead read = store_.ReadItem(c.title);
+        EXPECT_EQ(read.state, ReadState::Unreadable) << c.title;
+        EXPECT_EQ(read.error, c.error) << c.title;
+        EXPECT_EQ(read.item, OnlyTitle(c.title));
+        EXPECT_EQ(store_.ReadStoredUrl(c.title), "");
+    }
 }
 
 std::string Junk(std::size_t size) {
@@ -541,6 +552,9 @@ TEST_F(ItemStoreTest, MalformedFilesReadWithoutFailing) {
         EXPECT_TRUE(IsValidUtf8(store_.ReadStoredUrl(title))) << title;
     }
     EXPECT_EQ(store_.ReadItem("empty").item, OnlyTitle("empty"));
+    // Read to the end: whatever it holds, nothing more is there to lose.
+    EXPECT_EQ(store_.ReadItem("junk").state, ReadState::Whole);
+    EXPECT_EQ(store_.ReadItem("empty").state, ReadState::Whole);
     EXPECT_EQ(store_.ReadStoredUrl("empty"), "");
     EXPECT_EQ(store_.ReadItem("short").item, (Item{"short", "a", "", "", "", "", ""}));
 
@@ -570,7 +584,9 @@ TEST_F(ItemStoreTest, AnOversizedFileIsReadInPartAndCannotBeSavedBack) {
     const std::string big = head + "\"" + std::string(bound, 'x') + "\"\r\n";
     Put("big", big);
 
-    const Item item = store_.ReadItem("big").item;
+    const ItemRead read = store_.ReadItem("big");
+    EXPECT_EQ(read.state, ReadState::Cut);
+    const Item& item = read.item;
     EXPECT_EQ(item.URL, "http://big/");
     EXPECT_EQ(item.Custom2Value, "d");
     ASSERT_GE(item.Comment.size(), kFFFD.size());

@@ -11,6 +11,7 @@
 #include "tests/fakes/FakeCommentWindow.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/fakes/FakeMainControls.h"
+#include "tests/support/FolderBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/main/WindowTexts.h"
 #include "ui/main/MainCommands.h"
@@ -36,7 +37,7 @@ inline std::string BytesOf(const Item& item) {
 }
 
 // The main window's logic on fakes, over a real program folder whose data folder holds alpha,
-// beta and gamma, started and showing alpha.
+// beta and gamma (or the files given), started and showing the first.
 class CommandsFixture : public ::testing::Test {
   protected:
     void StartWith(const std::string& custom2Title) {
@@ -45,6 +46,15 @@ class CommandsFixture : public ::testing::Test {
         for (const char* title : {"alpha", "beta", "gamma"}) {
             ASSERT_EQ(store.StoreItem(Sample(title, custom2Title)), FileResult::Ok);
         }
+        controller.Form_Load();
+        desktop.calls.clear();
+    }
+
+    // Item files as other programs wrote them, byte for byte, names included.
+    void StartWithFiles(const Files& files) {
+        window.lstMain.onClick = [this] { controller.lstMain_Click(); };
+        ASSERT_EQ(store.CreateDataFolder(), 0);
+        ASSERT_TRUE(PutFiles(store.DataFolder(), files));
         controller.Form_Load();
         desktop.calls.clear();
     }

@@ -115,6 +115,29 @@ TEST_F(MainWindowTest, ButtonsAnswerAClickAndADoubleClickOnAnEntryOpensItsStored
     EXPECT_EQ(desktop.calls, (std::vector<std::string>{"Beep", "ClearClipboard"}));
 }
 
+// Through the real widgets, where a name that is no UTF-8 once came back from the title box as
+// U+FFFD and the save renamed the file to that for good.
+TEST_F(MainWindowTest, ANameCopiedFromWindowsIsShownDecodedAndSavedUnderItsOwnBytes) {
+    ASSERT_EQ(store.CreateDataFolder(), 0);
+    const std::string ginkou = "\x8B\xE2\x8D\x73";  // 銀行 in code page 932
+    const std::string bytes =
+        "\"https://bank.example/\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
+    ASSERT_TRUE(WriteBytes(folder.Path("data/" + ginkou + ".txt"), bytes));
+    window.Load();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(Find<QListWidget>("lstMain").item(0)->text(), QStringLiteral("銀行"));
+    EXPECT_EQ(Text("txtTitle"), QStringLiteral("銀行"));
+
+    Find<QLineEdit>("txtURL").setText(QStringLiteral("https://edited.example/"));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(4320 / 15 + 8, 4920 / 15 + 8));
+
+    EXPECT_EQ(desktop.calls, std::vector<std::string>{"Beep"});
+    EXPECT_EQ(test::ListNames(folder.Path("data")), std::vector<std::string>{ginkou + ".txt"});
+    EXPECT_EQ(test::ReadBytes(folder.Path("data/" + ginkou + ".txt")),
+              "\"https://edited.example/\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+}
+
 TEST_F(MainWindowTest, FirstStartShowsTheTemplateInAFixedWindow) {
     window.Load();
 
