@@ -290,8 +290,8 @@ std::optional<pid_t> TempFileOwner(std::string_view name) {
     return pid;
 }
 
-// This process has not written yet, so a file of its id is another's that bore the id before.
-// EPERM means the process runs, as another user.
+// A file of this process's id is one of another that bore the id before: ReplaceFile leaves
+// none behind. EPERM means the process runs, as another user.
 bool IsGone(pid_t pid) {
     return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
 }

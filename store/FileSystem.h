@@ -33,8 +33,8 @@ ReadResult ReadUntil(const std::string& path, char stop, std::size_t maxBytes);
 int ReplaceFile(const std::string& folder, const std::string& path, std::string_view bytes);
 
 // Removes the temporary files ReplaceFile left in the folder when its process was killed: names
-// of its own pattern whose process no longer runs, or is this one (call this before the first
-// write). Nothing else is touched.
+// of its own pattern whose process no longer runs, or is this one, since ReplaceFile leaves none
+// behind once it returns. Nothing else is touched.
 void RemoveLeftoverTempFiles(const std::string& folder);
 
 // Never replaces a file: fails with EEXIST when the target exists.

@@ -58,7 +58,7 @@ class ItemStore {
     // 0 when new item files can be written into the data folder, or the errno.
     int CheckWritable() const;
 
-    // Removes the temporary files of saves that were killed part-way. Call before the first save.
+    // Removes the temporary files of saves that were killed part-way.
     void RemoveLeftovers() const;
 
     TitleListing ListTitles() const;

@@ -19,8 +19,7 @@ class ShortcutWriter {
 
     std::string ShortcutPath(const std::string& title) const;
 
-    // Removes the temporary files of writes that were killed part-way. Call before the first
-    // write.
+    // Removes the temporary files of writes that were killed part-way.
     void RemoveLeftovers() const;
 
   private:

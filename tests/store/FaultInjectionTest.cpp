@@ -220,9 +220,10 @@ void PrintTo(const Row& row, std::ostream* os) {
     *os << row.name;
 }
 
-// A rewrite makes these calls: open of a temporary file, fchmod (over an existing file only),
-// write until all is written, fsync, close, rename over the file; then open, fsync and close of
-// the folder, which only make the new name durable.
+// A rewrite makes these calls: the check that the user may write the file it replaces (over an
+// existing file only), open of a temporary file, write until all is written, fchmod, fsync,
+// close, rename over the file; then open, fsync and close of the folder, which only make the new
+// name durable.
 std::vector<Row> RewriteRows(bool overExisting) {
     std::vector<Row> rows = {
         {"NoFault", {}, Seen::Ok},
@@ -258,9 +259,13 @@ std::vector<Row> RewriteRows(bool overExisting) {
         {"FolderOpenEacces", {{Call::Open, 2, EACCES}}, Seen::Ok},
         {"FolderFsyncEio", {{Call::Fsync, 2, EIO}}, Seen::Ok},
         {"FolderCloseEio", {{Call::Close, 2, EIO}}, Seen::Ok},
+        {"FchmodEperm", {{Call::Fchmod, 1, EPERM}}, Seen::Failed},
     };
     if (overExisting) {
-        rows.push_back({"FchmodEperm", {{Call::Fchmod, 1, EPERM}}, Seen::Failed});
+        // The rename over it would need only the folder's permission.
+        rows.push_back({"NotWritableEacces", {{Call::Access, 1, EACCES}}, Seen::Failed});
+        rows.push_back({"NotWritableErofs", {{Call::Access, 1, EROFS}}, Seen::Failed});
+        rows.push_back({"NotWritableEperm", {{Call::Access, 1, EPERM}}, Seen::Failed});
     }
     return rows;
 }

@@ -68,9 +68,6 @@ void MainController::Form_Load() {
     if (const int error = store_.CreateDataFolder()) {
         problem = FolderProblem{FolderProblem::Step::Create, error};
     }
-    // Before anything is written: a leftover of this run's process id is never this run's.
-    store_.RemoveLeftovers();
-    shortcuts_.RemoveLeftovers();
     const std::optional<FolderProblem> listed = ReloadItemListKeepingAnItem();
     if (!problem) {
         problem = listed;
@@ -80,6 +77,8 @@ void MainController::Form_Load() {
             problem = FolderProblem{FolderProblem::Step::Write, error};
         }
     }
+    store_.RemoveLeftovers();
+    shortcuts_.RemoveLeftovers();
     if (controls_.lstMain.ListCount() > 0) {
         controls_.lstMain.SetListIndex(0);
         ShowPosition();

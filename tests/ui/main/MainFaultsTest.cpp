@@ -259,6 +259,27 @@ INSTANTIATE_TEST_SUITE_P(
         Undeletable{"UnlinkEbusy", [](const std::string&) {}, {{Call::Unlink, 1, EBUSY}}}),
     [](const auto& info) { return info.param.name; });
 
+// The listing after the delete fails: taken for an empty folder, it used to bring the template
+// back over whatever was still there.
+TEST_F(MainFaultsTest, AListingThatFailsAfterADeleteWritesNothing) {
+    Select(1);
+    desktop.SetNextAnswers({msgbox::Yes});
+
+    {
+        fs::FaultPlan plan({{Call::Readdir, 1, EIO}});
+        commands.imgButton_Click(3);
+    }
+
+    EXPECT_EQ(Data(), (Files{{"alpha.txt", BytesOf(MaskedSample("alpha"))},
+                             {"gamma.txt", BytesOf(MaskedSample("gamma"))}}));
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete}));
+    EXPECT_EQ(window.lstMain.ListCount(), 0);
+
+    // The next reload lists the folder whole again.
+    controller.ReloadItemList();
+    EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
+}
+
 // ---- A save that fails part-way ----
 
 enum class Left { Unchanged, RenamedOnly, Written };
