@@ -14,14 +14,11 @@
 #include <vector>
 
 #include "store/ItemFormat.h"
+#include "tests/store/Fixtures.h"
 #include "tests/store/PrintItem.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/JunkBytes.h"
 #include "tests/support/TempFolder.h"
-
-#ifndef TORVELA_STORE_FIXTURES
-#error "TORVELA_STORE_FIXTURES must name the folder of the store's fixture files"
-#endif
 
 namespace torvela {
 namespace {
@@ -168,7 +165,7 @@ TEST_F(ItemStoreTest, CreateNewItemWritesTheTemplateAndReplacesAnEditedOne) {
 // ---- A file from a Japanese Windows system ----
 
 TEST_F(ItemStoreTest, ReadsAWindowsFileAndSavesItBackByteForByte) {
-    const auto original = ReadBytes(TORVELA_STORE_FIXTURES "/windows-item.txt");
+    const auto original = ReadBytes(test::FixturePath("windows-item.txt"));
     ASSERT_TRUE(original.has_value());
     Put("社内ポータル", *original);
 

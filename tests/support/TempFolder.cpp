@@ -1,28 +1,36 @@
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace torvela::test {
 
 TempFolder::TempFolder() {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern =
+    const std::string pattern =
         std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/torvela-test-XXXXXX";
-    if (::mkdtemp(pattern.data()) != nullptr) {
-        path_ = pattern;
+    std::string path = pattern;
+    // Without a folder, Path("data") would name "/data", and a test running as root would write
+    // there.
+    if (::mkdtemp(path.data()) == nullptr) {
+        const int error = errno;
+        throw std::runtime_error("cannot create a temporary folder " + pattern + ": " +
+                                 std::strerror(error));
     }
+    path_ = std::move(path);
 }
 
 TempFolder::~TempFolder() {
-    if (!path_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
 }
 
 std::string TempFolder::Path(std::string_view name) const {

@@ -7,7 +7,8 @@
 
 namespace torvela::test {
 
-// A fresh folder under $TMPDIR (or /tmp), removed with everything in it at the end.
+// A fresh folder under $TMPDIR (or /tmp), removed with everything in it at the end. Throws
+// std::runtime_error when it cannot be created.
 class TempFolder {
   public:
     TempFolder();
