@@ -401,6 +401,10 @@ int ReplaceFile(const std::string& folder, const std::string& path, std::string_
     return 0;
 }
 
+int CheckMayReplace(const std::string& path) {
+    return InspectTarget(path).error;
+}
+
 int RenameNoReplace(const std::string& from, const std::string& to) {
     if (SysRenameNoReplace(from.c_str(), to.c_str()) == 0) {
         return 0;

@@ -37,6 +37,10 @@ int ReplaceFile(const std::string& folder, const std::string& path, std::string_
 // behind once it returns. Nothing else is touched.
 void RemoveLeftoverTempFiles(const std::string& folder);
 
+// 0 when no regular file stands at path or the user may write the one that does, else the
+// errno: whether ReplaceFile may replace it.
+int CheckMayReplace(const std::string& path);
+
 // Never replaces a file: fails with EEXIST when the target exists.
 int RenameNoReplace(const std::string& from, const std::string& to);
 

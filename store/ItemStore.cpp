@@ -145,6 +145,10 @@ SaveOutcome ItemStore::SaveItem(const std::string& oldTitle, const Item& item) c
     if (fs::IsRegularFile(newPath)) {
         return SaveOutcome::TitleTaken;
     }
+    // The rename needs only the folder's permission; the write after it, the file's.
+    if (const int error = fs::CheckMayReplace(ItemPath(oldTitle))) {
+        return ToSaveOutcome(ClassifyError(error, dataFolder_));
+    }
     const FileResult renamed =
         ClassifyError(fs::RenameNoReplace(ItemPath(oldTitle), newPath), dataFolder_);
     if (renamed != FileResult::Ok) {

@@ -288,6 +288,12 @@ std::vector<Row> RenameRows() {
         {"NoRenameat2DiskFull", {noRenameat2, {Call::Write, 1, ENOSPC}}, Seen::RenamedNotWritten},
     };
     for (Row row : RewriteRows(true)) {
+        if (row.name.starts_with("NotWritable")) {
+            // Checked before the rename too: a file the user may not write keeps its name.
+            rows.push_back({row.name + "BeforeTheRename", row.faults, Seen::Failed});
+            row.name += "AfterTheRename";
+            row.faults.front().nth = 2;
+        }
         if (row.outcome != Seen::Ok) {
             row.outcome = Seen::RenamedNotWritten;
         }

@@ -17,9 +17,11 @@ constexpr const char* kSaveFailedPrompt =
 constexpr const char* kDeleteFailedTitle = "ファイルを削除できません。";
 constexpr const char* kDeleteFailedPrompt =
     "処理を中断します。\r\nアイテムのファイルが見つからないか、削除が許可されていません。";
-constexpr const char* kNewItemFailedTitle = "ファイルを書き込めません。";
+constexpr const char* kWriteFailedTitle = "ファイルを書き込めません。";
 constexpr const char* kNewItemFailedPrompt =
     "処理を中断します。\r\n「新規データ」を書き込めませんでした。";
+constexpr const char* kShortcutFailedPrompt =
+    "処理を中断します。\r\nショートカットファイルを書き込めませんでした。";
 
 // The buttons by index.
 constexpr int kOpenUrl = 0;
@@ -79,7 +81,7 @@ void MainCommands::imgButton_Click(int index) {
             commentWindow_.ShowComment(controls_.txtTitle.Text(), controls_.txtText.Text());
             break;
         case kWriteShortcut:
-            shortcuts_.WriteShortcut(controls_.txtTitle.Text(), controls_.txtURL.Text());
+            WriteShortcut();
             break;
         case kShowVersion:
             commentWindow_.ShowVersionInfo();
@@ -116,6 +118,16 @@ void MainCommands::CopyToClipboard(const TextBox& box, bool secret) {
     }
 }
 
+// A title with a separator writes nothing and says nothing, as a refused title always has; a
+// file that could not be written is said to be so.
+void MainCommands::WriteShortcut() {
+    const FileResult result =
+        shortcuts_.WriteShortcut(controls_.txtTitle.Text(), controls_.txtURL.Text());
+    if (result == FileResult::Failed || result == FileResult::Unencodable) {
+        desktop_.ShowMessageBox(kShortcutFailedPrompt, msgbox::ErrorOk, kWriteFailedTitle);
+    }
+}
+
 void MainCommands::NewItem() {
     const Item newItem = NewItemTemplate();
     if (store_.HasItem(newItem.Title) && !(store_.ReadItem(newItem.Title).item == newItem) &&
@@ -124,7 +136,7 @@ void MainCommands::NewItem() {
         return;
     }
     if (store_.CreateNewItem() != FileResult::Ok) {
-        desktop_.ShowMessageBox(kNewItemFailedPrompt, msgbox::ErrorOk, kNewItemFailedTitle);
+        desktop_.ShowMessageBox(kNewItemFailedPrompt, msgbox::ErrorOk, kWriteFailedTitle);
         return;
     }
     controller_.ReloadItemList();

@@ -22,6 +22,7 @@ class MainCommands {
 
   private:
     void CopyToClipboard(const TextBox& box, bool secret);
+    void WriteShortcut();
     void NewItem();
     void DeleteItem();
     void SaveItem();

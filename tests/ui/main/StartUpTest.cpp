@@ -14,6 +14,7 @@
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/fakes/FakeMainControls.h"
 #include "tests/support/FolderBytes.h"
+#include "tests/support/Privilege.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/main/WindowTexts.h"
 #include "ui/main/MainController.h"
@@ -149,6 +150,52 @@ TEST_F(StartUpTest, AFolderThatWorksGivesNoMessage) {
     controller.Form_Load();
     EXPECT_EQ(desktop.calls, Calls{});
     EXPECT_EQ(window.lstMain.Entries(), Names{"新規データ"});
+}
+
+// ---- The same with real modes, as an ordinary user meets them ----
+
+class StartUpWithModes : public StartUpTest {
+  protected:
+    void TearDown() override {
+        ::chmod(Data().c_str(), 0700);
+        ::chmod(program.Path().c_str(), 0700);
+    }
+};
+
+// Installed where the user cannot write: the window used to open empty and dead, without a word.
+TEST_F(StartUpWithModes, AProgramFolderTheUserCannotWriteIsNamed) {
+    TORVELA_SKIP_IF_ROOT();
+    ASSERT_EQ(::chmod(program.Path().c_str(), 0555), 0);
+
+    controller.Form_Load();
+
+    EXPECT_EQ(test::ListNames(program.Path()), Names{});
+    EXPECT_EQ(desktop.calls, Calls{test::FolderProblemBox(kCreate, Data(), EACCES)});
+}
+
+TEST_F(StartUpWithModes, ADataFolderThatCannotBeListedGetsNoTemplate) {
+    TORVELA_SKIP_IF_ROOT();
+    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_TRUE(test::WriteBytes(Data() + "/新規データ.txt", kEditedNewItem));
+    ASSERT_EQ(::chmod(Data().c_str(), 0300), 0);
+
+    controller.Form_Load();
+
+    ASSERT_EQ(::chmod(Data().c_str(), 0700), 0);
+    EXPECT_EQ(FolderBytes(Data()), (Files{{"新規データ.txt", kEditedNewItem}}));
+    EXPECT_EQ(desktop.calls, Calls{test::FolderProblemBox(kList, Data(), EACCES)});
+}
+
+TEST_F(StartUpWithModes, AReadOnlyDataFolderIsBrowsedAndSaidToBeReadOnly) {
+    TORVELA_SKIP_IF_ROOT();
+    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.StoreItem({.Title = "memo", .URL = "https://memo.example/"}), FileResult::Ok);
+    ASSERT_EQ(::chmod(Data().c_str(), 0500), 0);
+
+    controller.Form_Load();
+
+    EXPECT_EQ(desktop.calls, Calls{test::FolderProblemBox(kWrite, Data(), EACCES)});
+    EXPECT_EQ(window.txtURL.Text(), "https://memo.example/");
 }
 
 // ---- Leftovers of saves that were killed part-way ----

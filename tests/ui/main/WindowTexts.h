@@ -21,6 +21,9 @@ inline const std::string kDeleteFailed =
 inline const std::string kNewItemFailed =
     "ShowMessageBox 処理を中断します。\r\n「新規データ」を書き込めませんでした。"
     " | 16 | ファイルを書き込めません。";
+inline const std::string kShortcutFailed =
+    "ShowMessageBox 処理を中断します。\r\nショートカットファイルを書き込めませんでした。"
+    " | 16 | ファイルを書き込めません。";
 
 // The comment box of an item whose file could not be read.
 inline std::string UnreadableComment(int error) {
