@@ -45,8 +45,9 @@ struct FolderProblem {
 // that holds "/" or NUL names no file at all.
 class ItemStore {
   public:
-    // No item file comes near this; a larger file is read only up to it.
-    static constexpr std::size_t kMaxItemFileBytes = 16 * 1024 * 1024;
+    // No item file comes near this; a larger file is read only up to it, so that a huge or
+    // sparse file costs a few milliseconds and MiB, not seconds and GiB.
+    static constexpr std::size_t kMaxItemFileBytes = 1024 * 1024;
 
     explicit ItemStore(std::string dataFolder);
 

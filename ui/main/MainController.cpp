@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "store/FileNames.h"
+#include "ui/main/BoxBounds.h"
 
 namespace torvela {
 namespace {
@@ -16,6 +18,9 @@ constexpr int kPositionPanel = 2;
 constexpr std::array<std::string_view, 3> kPasswordTitles = {"パスワード", "PASS", "PASSWORD"};
 
 constexpr const char* kFolderProblemTitle = "データフォルダを使用できません。";
+
+// Ends the comment of an item shown in part, as the store marks one it read in part.
+constexpr std::string_view kPartMark = "\xEF\xBF\xBD";  // U+FFFD
 
 bool NamesPassword(const std::string& title) {
     for (std::string_view word : kPasswordTitles) {
@@ -140,11 +145,15 @@ void MainController::lstMain_Click() {
     // Every box below is filled whatever the file holds, so none is emptied first: each fill
     // lays out its text anew.
     ItemRead read = store_.ReadItem(title);
-    shownState_ = read.state;
     if (read.state == ReadState::Unreadable) {
         read.item.Comment = UnreadableMark(read.error);
     }
-    const Item& item = read.item;
+    FittedItem fitted = FitToBoxes(std::move(read.item));
+    shownState_ = fitted.cut ? ReadState::Cut : read.state;
+    if (shownState_ == ReadState::Cut && !fitted.item.Comment.ends_with(kPartMark)) {
+        fitted.item.Comment += kPartMark;
+    }
+    const Item& item = fitted.item;
     controls_.txtURL.SetText(item.URL);
     controls_.txtCustom[0]->SetText(item.Custom1Title);
     controls_.txtCustom[1]->SetText(item.Custom1Value);

@@ -15,6 +15,7 @@
 #include "tests/support/JunkBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/main/CommandsFixture.h"
+#include "ui/main/BoxBounds.h"
 
 // The main window when the files under it are not what the list says, or the disk fails.
 namespace torvela {
@@ -59,6 +60,7 @@ struct Stand {
     std::function<void(const std::string& path)> put;
     std::optional<std::string> url;  // the URL box, where it can be told in advance
     int unreadable = 0;              // why the file cannot be read as an item, if it cannot
+    bool inPart = false;             // more than the boxes take: the comment is cut and marked
 };
 
 void PrintTo(const Stand& c, std::ostream* os) {
@@ -86,7 +88,7 @@ const Stand kHuge{"TwentyMiB",
                       big.Comment = std::string(20 * kMiB, 'x');
                       Replace(path, BytesOf(big));
                   },
-                  "https://beta.example/"};
+                  "https://beta.example/", 0, true};
 const Stand kInvalid{"InvalidCodePage932",
                      [](const std::string& path) { Replace(path, kInvalidCp932); },
                      kFFFD + "https://bad.example/" + kFFFD};
@@ -115,8 +117,16 @@ TEST_P(SelectedFile, ShowsTheFieldsAsTheStoreReadsThemAndChangesNothing) {
         EXPECT_EQ(Boxes(), (Names{"beta", "", "", "", "", "",
                                   test::UnreadableComment(GetParam().unreadable)}));
         EXPECT_FALSE(controller.ShownItemIsWhole());
+    } else if (GetParam().inPart) {
+        Names stored = Fields(store.ReadItem("beta").item);
+        stored.pop_back();
+        Names shown = Boxes();
+        shown.pop_back();
+        EXPECT_EQ(shown, stored);
+        EXPECT_FALSE(controller.ShownItemIsWhole());
     } else {
         EXPECT_EQ(Boxes(), Fields(store.ReadItem("beta").item));
+        EXPECT_TRUE(controller.ShownItemIsWhole());
     }
     EXPECT_EQ(window.txtTitle.Text(), "beta");
     if (GetParam().url) {
@@ -143,8 +153,9 @@ TEST_F(MainFaultsTest, AnOversizedItemIsShownInPartAndMarkedSo) {
     window.lstMain.SetListIndex(1);
     const std::string comment = window.txtText.Text();
     ASSERT_GT(comment.size(), kFFFD.size());
-    EXPECT_LT(comment.size(), 20 * kMiB);
     EXPECT_EQ(comment.substr(comment.size() - kFFFD.size()), kFFFD);
+    // One line of "x": the box takes one page's worth of it.
+    EXPECT_EQ(comment, std::string(box_bounds::kPageChars, 'x') + kFFFD);
     EXPECT_EQ(window.txtCustom[3].Shown(), std::string(11, '*'));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +15,8 @@
 #include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
+#include "tests/ui/main/WindowTexts.h"
+#include "ui/main/BoxBounds.h"
 
 namespace torvela {
 namespace {
@@ -136,6 +140,32 @@ TEST_F(MainWindowTest, ANameCopiedFromWindowsIsShownDecodedAndSavedUnderItsOwnBy
     EXPECT_EQ(test::ListNames(folder.Path("data")), std::vector<std::string>{ginkou + ".txt"});
     EXPECT_EQ(test::ReadBytes(folder.Path("data/" + ginkou + ".txt")),
               "\"https://edited.example/\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+}
+
+// A 2 GiB sparse file once handed 16 MiB of NUL to a line box: 24 s of CPU at every selection.
+TEST_F(MainWindowTest, AHugeSparseFileIsShownInPartWithinTheBoxBoundsAndNeverSaved) {
+    ASSERT_EQ(store.CreateDataFolder(), 0);
+    const std::string huge = folder.Path("data/a huge file.txt");
+    ASSERT_TRUE(WriteBytes(huge, ""));
+    constexpr off_t kSize = off_t{2} << 30;
+    ASSERT_EQ(::truncate(huge.c_str(), kSize), 0);
+    ASSERT_EQ(store.StoreItem({.Title = "b", .URL = "https://b.example/"}), FileResult::Ok);
+
+    window.Load();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_EQ(Text("txtTitle"), QStringLiteral("a huge file"));
+    EXPECT_EQ(Text("txtURL").size(), static_cast<qsizetype>(box_bounds::kLineChars));
+    const QString comment = Find<QPlainTextEdit>("txtText").toPlainText();
+    EXPECT_TRUE(comment.endsWith(QChar(0xFFFD)));
+    EXPECT_LE(comment.size(), static_cast<qsizetype>(box_bounds::kPageChars + 1));
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(4320 / 15 + 8, 4920 / 15 + 8));
+    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"Beep", test::kSaveFailed}));
+    struct stat st {};
+    ASSERT_EQ(::stat(huge.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, kSize);
 }
 
 TEST_F(MainWindowTest, FirstStartShowsTheTemplateInAFixedWindow) {
