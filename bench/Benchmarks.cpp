@@ -130,7 +130,7 @@ void SelectionDisplayFloor(benchmark::State& state) {
 }
 
 // The store's part of the selection display: the files read and decoded, no widget touched.
-void ReadItem(benchmark::State& state).item {
+void ReadItem(benchmark::State& state) {
     const ItemStore store(SharedFolder(Size(state)).Path());
     const std::array<std::string, 2> titles = MiddleTitles(store);
     int at = 0;

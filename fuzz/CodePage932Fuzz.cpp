@@ -12,6 +12,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "store/CodePage932.h"
+#include "store/FileNames.h"
 
 namespace {
 
@@ -28,6 +29,18 @@ void CheckDecoding(std::string_view bytes) {
     const std::size_t chars = CountChars(text);
     FUZZ_CHECK(chars <= bytes.size());
     FUZZ_CHECK(2 * chars >= bytes.size());
+
+    // A file name of these bytes is addressed by them and shows as text: decoded when every
+    // byte is code page 932, as itself when it is UTF-8.
+    const std::optional<std::string> exact = torvela::DecodeCp932Exactly(bytes);
+    FUZZ_CHECK(exact.has_value() == !Contains(text, kReplacement));
+    const std::string shown = torvela::ShownTitle(bytes);
+    FUZZ_CHECK(torvela::fuzz::IsUtf8(shown));
+    if (torvela::fuzz::IsUtf8(bytes)) {
+        FUZZ_CHECK(shown == bytes);
+    } else if (exact) {
+        FUZZ_CHECK(shown == *exact && *exact == text);
+    }
 
     const std::optional<std::string> encoded = EncodeCp932(text);
     if (Contains(text, kReplacement)) {

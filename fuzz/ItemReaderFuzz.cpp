@@ -91,7 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Item item = torvela::DecodeItemFile(bytes, kTitle);
     const std::string storedUrl = torvela::DecodeFirstLine(bytes);
-    FUZZ_CHECK(store.ReadItem(kTitle).item == item);
+    const torvela::ItemRead read = store.ReadItem(kTitle);
+    FUZZ_CHECK(read.state == torvela::ReadState::Whole);
+    FUZZ_CHECK(read.item == item);
     FUZZ_CHECK(store.ReadStoredUrl(kTitle) == storedUrl);
     CheckPhysicalLines(bytes);
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
+#include "store/FileNames.h"
 #include "store/FileResult.h"
 #include "store/ItemStore.h"
 
@@ -114,24 +115,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::sort(expected.begin(), expected.end());
 
     const torvela::ItemStore store(folder);
-    const Names titles = Sorted(store.ListTitles().titles);
+    const torvela::TitleListing listing = store.ListTitles();
+    FUZZ_CHECK(listing.error == 0);
+    const Names titles = Sorted(listing.titles);
     FUZZ_CHECK(titles == expected);
 
     for (const std::string& title : titles) {
-        // A title with a path separator never names a file, not even one listed.
-        const bool namesFile = title.find('\\') == std::string::npos;
-        FUZZ_CHECK(store.HasItem(title) == namesFile);
+        // Whatever its bytes ("\" and code page 932 included), a listed title names its file and
+        // shows as text.
+        FUZZ_CHECK(torvela::IsUtf8(torvela::ShownTitle(title)));
+        FUZZ_CHECK(store.HasItem(title));
         Names expectedAfter = AllNames(folder);
-        const torvela::FileResult removed = store.RemoveItem(title);
-        if (namesFile) {
-            FUZZ_CHECK(removed == torvela::FileResult::Ok);
-            const auto file = std::find(expectedAfter.begin(), expectedAfter.end(),
-                                        title + std::string(kExtension));
-            FUZZ_CHECK(file != expectedAfter.end());
-            expectedAfter.erase(file);
-        } else {
-            FUZZ_CHECK(removed == torvela::FileResult::NotFound);
-        }
+        FUZZ_CHECK(store.RemoveItem(title) == torvela::FileResult::Ok);
+        const auto file =
+            std::find(expectedAfter.begin(), expectedAfter.end(), title + std::string(kExtension));
+        FUZZ_CHECK(file != expectedAfter.end());
+        expectedAfter.erase(file);
         FUZZ_CHECK(AllNames(folder) == expectedAfter);
         FUZZ_CHECK(!store.HasItem(title));
     }

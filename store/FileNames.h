@@ -26,8 +26,6 @@ inline bool NamesNoFile(std::string_view storedName) {
     return storedName.find('/') != std::string_view::npos || HasNul(storedName);
 }
 
-bool IsUtf8(std::string_view bytes);
-
 // The stored name itself when it is UTF-8; decoded when it is code page 932 throughout;
 // otherwise UTF-8 with U+FFFD for each byte that starts no character.
 std::string ShownTitle(std::string_view storedName);

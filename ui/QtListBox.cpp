@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "store/FileNames.h"
+#include "store/Utf8.h"
 #include "ui/TitleOrder.h"
 
 namespace torvela {

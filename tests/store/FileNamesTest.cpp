@@ -10,6 +10,7 @@
 
 #include "store/ItemFormat.h"
 #include "store/ItemStore.h"
+#include "store/Utf8.h"
 #include "tests/store/PrintItem.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/TempFolder.h"

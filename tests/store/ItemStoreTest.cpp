@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "store/ItemFormat.h"
+#include "store/Utf8.h"
 #include "tests/store/Fixtures.h"
 #include "tests/store/PrintItem.h"
 #include "tests/support/FileSizeLimit.h"
@@ -54,28 +55,6 @@ std::string FormerBytes() {
 mode_t ModeOf(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
-}
-
-bool IsValidUtf8(const std::string& text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80   ? 1
-                                   : lead < 0xC2 ? 0
-                                   : lead < 0xE0 ? 2
-                                   : lead < 0xF0 ? 3
-                                   : lead < 0xF5 ? 4
-                                                 : 0;
-        if (length == 0 || i + length > text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += length;
-    }
-    return true;
 }
 
 class ItemStoreTest : public ::testing::Test {
@@ -544,9 +523,9 @@ TEST_F(ItemStoreTest, MalformedFilesReadWithoutFailing) {
         EXPECT_EQ(item.Title, title);
         for (const std::string* field : {&item.URL, &item.Custom1Title, &item.Custom1Value,
                                          &item.Custom2Title, &item.Custom2Value, &item.Comment}) {
-            EXPECT_TRUE(IsValidUtf8(*field)) << title;
+            EXPECT_TRUE(IsUtf8(*field)) << title;
         }
-        EXPECT_TRUE(IsValidUtf8(store_.ReadStoredUrl(title))) << title;
+        EXPECT_TRUE(IsUtf8(store_.ReadStoredUrl(title))) << title;
     }
     EXPECT_EQ(store_.ReadItem("empty").item, OnlyTitle("empty"));
     // Read to the end: whatever it holds, nothing more is there to lose.
