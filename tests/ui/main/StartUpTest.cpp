@@ -222,6 +222,10 @@ TEST_F(StartUpTest, RemovesOnlyItsOwnTemporaryFilesOfProcessesThatAreGone) {
         {".torvela-" + ended + "-1.tmp.bak", "not our pattern"},
         {".torvela-x" + ended + "-1.tmp", "not our pattern"},
         {".torvela--1.tmp", "not our pattern"},
+        {".torvela-+" + ended + "-1.tmp", "not our pattern"},
+        {".torvela-" + ended + "--1.tmp", "not our pattern"},
+        {".torvela-0-1.tmp", "not our pattern"},
+        {".torvela-99999999999999999999-1.tmp", "not our pattern"},
         {"torvela-" + ended + "-1.tmp", "not our pattern"},
         {".torvela-" + ended + "-1.txt", "not our pattern"},
     };
