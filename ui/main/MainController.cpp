@@ -17,7 +17,7 @@ constexpr int kPositionPanel = 2;
 // Custom field 2 titles that mask its value, compared exactly.
 constexpr std::array<std::string_view, 3> kPasswordTitles = {"パスワード", "PASS", "PASSWORD"};
 
-constexpr const char* kFolderProblemTitle = "データフォルダを使用できません。";
+constexpr const char* kFolderProblemTitle = "フォルダを使用できません。";
 
 // Ends the comment of an item shown in part, as the store marks one it read in part.
 constexpr std::string_view kPartMark = "\xEF\xBF\xBD";  // U+FFFD
@@ -59,7 +59,7 @@ std::string FolderProblemText(const FolderProblem& problem, const std::string& f
 // Shown in the comment box in place of an item that could not be read, so the empty boxes are
 // never taken for the item itself.
 std::string UnreadableMark(int error) {
-    return "（このアイテムのファイルを読み込めません。理由: " + Reason(error) + "）";
+    return "（このファイルを読み込めません。\r\n理由: " + Reason(error) + "）";
 }
 
 }  // namespace

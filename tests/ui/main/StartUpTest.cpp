@@ -143,7 +143,7 @@ TEST_F(StartUpTest, ATemplateThatCannotBeWrittenIsReported) {
 
     EXPECT_EQ(FolderBytes(Data()), Files{});
     EXPECT_EQ(desktop.calls, Calls{"ShowMessageBox " + kWrite + "\r\n" + Data() +
-                                   " | 16 | データフォルダを使用できません。"});
+                                   " | 16 | フォルダを使用できません。"});
 }
 
 TEST_F(StartUpTest, AFolderThatWorksGivesNoMessage) {

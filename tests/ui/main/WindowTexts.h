@@ -27,15 +27,15 @@ inline const std::string kShortcutFailed =
 
 // The comment box of an item whose file could not be read.
 inline std::string UnreadableComment(int error) {
-    return "（このアイテムのファイルを読み込めません。理由: " +
-           std::generic_category().message(error) + "）";
+    return "（このファイルを読み込めません。\r\n理由: " + std::generic_category().message(error) +
+           "）";
 }
 
 // The message at start-up when the data folder cannot be used; what is one of its first lines.
 inline std::string FolderProblemBox(const std::string& what, const std::string& folder, int error) {
     return "ShowMessageBox " + what + "\r\n" + folder +
            "\r\n理由: " + std::generic_category().message(error) +
-           " | 16 | データフォルダを使用できません。";
+           " | 16 | フォルダを使用できません。";
 }
 
 }  // namespace torvela::test
