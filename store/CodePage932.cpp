@@ -77,24 +77,33 @@ Converter& Decoder() {
     return converter;
 }
 
-}  // namespace
-
-std::optional<std::string> EncodeCp932(std::string_view utf8) {
-    Converter& converter = Encoder();
+// The whole input converted, or nullopt at the first byte that cannot be taken (an incomplete
+// character at the end included).
+std::optional<std::string> ConvertWhole(Converter& converter, std::string_view in,
+                                        std::size_t growth) {
     if (!converter.IsOpen()) {
         return std::nullopt;
     }
-    std::string out(utf8.size() * kEncodeGrowth, '\0');
+    std::string out(in.size() * growth, '\0');
     char* outPtr = out.data();
     std::size_t outLeft = out.size();
-    std::string_view rest = utf8;
-    if (!rest.empty() && converter.Convert(rest, outPtr, outLeft) != 0) {
+    if (!in.empty() && converter.Convert(in, outPtr, outLeft) != 0) {
         return std::nullopt;
     }
     out.resize(out.size() - outLeft);
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> EncodeCp932(std::string_view utf8) {
+    std::optional<std::string> out = ConvertWhole(Encoder(), utf8, kEncodeGrowth);
+    if (!out) {
+        return std::nullopt;
+    }
     // glibc drops some characters without a word (the tag characters U+E0000 to U+E007F): text
     // that lost characters on the way is refused, never written short.
-    if (CountCharacters(DecodeCp932(out)) != CountCharacters(utf8)) {
+    if (CountCharacters(DecodeCp932(*out)) != CountCharacters(utf8)) {
         return std::nullopt;
     }
     return out;
@@ -124,19 +133,7 @@ std::string DecodeCp932(std::string_view bytes) {
 }
 
 std::optional<std::string> DecodeCp932Exactly(std::string_view bytes) {
-    Converter& converter = Decoder();
-    if (!converter.IsOpen()) {
-        return std::nullopt;
-    }
-    std::string out(bytes.size() * kDecodeGrowth, '\0');
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    // A lead byte at the very end is incomplete input (EINVAL): no character either.
-    if (!bytes.empty() && converter.Convert(bytes, outPtr, outLeft) != 0) {
-        return std::nullopt;
-    }
-    out.resize(out.size() - outLeft);
-    return out;
+    return ConvertWhole(Decoder(), bytes, kDecodeGrowth);
 }
 
 }  // namespace torvela

@@ -26,6 +26,7 @@ namespace {
 
 using test::FileSizeLimit;
 using test::ListNames;
+using test::ModeOf;
 using test::ReadBytes;
 using test::WriteBytes;
 using Names = std::vector<std::string>;
@@ -50,11 +51,6 @@ std::string Encoded(const Item& item) {
 
 std::string FormerBytes() {
     return Encoded(Item{"", "old", "", "", "", "", "former content"});
-}
-
-mode_t ModeOf(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
 class ItemStoreTest : public ::testing::Test {

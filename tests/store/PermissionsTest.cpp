@@ -17,14 +17,10 @@ namespace {
 
 using test::Files;
 using test::FolderBytes;
+using test::ModeOf;
 
 std::string Bytes(const std::string& url) {
     return EncodeItemFile({.URL = url, .Comment = "one\r\ntwo"}).value();
-}
-
-mode_t ModeOf(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
 class PermissionsTest : public ::testing::Test {

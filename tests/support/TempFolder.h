@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,9 @@ class TempFolder {
 // file that cannot be opened.
 bool WriteBytes(const std::string& path, std::string_view bytes);
 std::optional<std::string> ReadBytes(const std::string& path);
+
+// The permission bits of the file or folder (the target of a link), 0 when there is none.
+mode_t ModeOf(const std::string& path);
 
 // Every entry of the folder but "." and "..", folders and hidden names included, sorted.
 std::vector<std::string> ListNames(const std::string& folder);
