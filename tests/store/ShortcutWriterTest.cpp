@@ -1,6 +1,7 @@
 #include "store/ShortcutWriter.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -44,10 +45,14 @@ INSTANTIATE_TEST_SUITE_P(Urls, ShortcutBytesTest,
                                                "https://例え.jp/パス",
                                                "https://\x97\xe1\x82\xa6.jp/\x83\x70\x83\x58"}));
 
+// A new shortcut is the user's alone, as an item is; one the user opened up stays so.
 TEST_F(ShortcutWriterTest, ReplacesAnExistingShortcutWithoutAQuestion) {
     ASSERT_EQ(writer.WriteShortcut("a", "https://first.example/long/path"), FileResult::Ok);
+    EXPECT_EQ(test::ModeOf(program.Path("a.url")), 0600u);
+    ASSERT_EQ(::chmod(program.Path("a.url").c_str(), 0644), 0);
     ASSERT_EQ(writer.WriteShortcut("a", "x"), FileResult::Ok);
     EXPECT_EQ(ReadBytes(program.Path("a.url")), "[InternetShortcut]\r\nURL=x\r\n");
+    EXPECT_EQ(test::ModeOf(program.Path("a.url")), 0644u);
     EXPECT_EQ(ListNames(program.Path()), Names{"a.url"});
 }
 
