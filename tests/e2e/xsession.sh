@@ -124,6 +124,18 @@ type_into_box() {
     xdotool type --delay 20 -- "$text"
 }
 
+# As type_into_box, but pasted from the clipboard: xdotool types a character the keyboard map
+# lacks by remapping a key on the fly, and the toolkit may read that key under the old map.
+# Returns once the box holds the text, read through the selection that Ctrl+A sets.
+paste_into_box() {
+    local window=$1 left=$2 top=$3 text=$4
+    printf '%s' "$text" | xclip -selection clipboard -i
+    click_at_twips "$window" $((left + 60)) $((top + 135))
+    xdotool key --clearmodifiers ctrl+a ctrl+v
+    poll 30 eval 'xdotool key --clearmodifiers ctrl+a &&
+        [ "$(xclip -o -selection primary)" = "$text" ]' || fail "'$text' was not pasted"
+}
+
 clipboard_is() {
     [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }
