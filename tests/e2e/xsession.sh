@@ -7,6 +7,7 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 
 e2e_scratch=$(mktemp -d "${TMPDIR:-/tmp}/torvela-e2e-XXXXXX")
+e2e_folders=("$e2e_scratch")
 e2e_pids=()
 
 e2e_cleanup() {
@@ -18,9 +19,11 @@ e2e_cleanup() {
         wait "$pid" 2>/dev/null || true
     done
     if [ -n "${E2E_KEEP:-}" ]; then
-        echo "kept $e2e_scratch" >&2
+        echo "kept ${e2e_folders[*]}" >&2
     else
-        rm -rf "$e2e_scratch"
+        # A journey may leave folders its user cannot write to.
+        chmod -R u+w "${e2e_folders[@]}" 2>/dev/null || true
+        rm -rf "${e2e_folders[@]}"
     fi
     exit "$status"
 }
@@ -77,14 +80,59 @@ wait_for_window() {
     window_titled "$1"
 }
 
-# Copies the program into a fresh program folder and starts it there; sets program_pid.
-start_program() {
+# Copies the program into a program folder, runnable by every user.
+copy_program() {
     local binary=$1 folder=$2
     mkdir -p "$folder"
     cp "$binary" "$folder/torvela"
-    "$folder/torvela" >"$e2e_scratch/torvela.log" 2>&1 &
+    chmod 0755 "$folder/torvela"
+}
+
+# Starts the copy in the folder $1, behind the command prefix that follows, if any (as_user);
+# sets program_pid.
+run_program() {
+    local folder=$1
+    shift
+    "$@" "$folder/torvela" >"$e2e_scratch/torvela.log" 2>&1 &
     program_pid=$!
     e2e_pids+=("$program_pid")
+}
+
+# Copies the program into a fresh program folder and starts it there; sets program_pid.
+start_program() {
+    copy_program "$1" "$2"
+    run_program "$2"
+}
+
+# Root passes every permission check, so journeys about permissions run the program as an
+# ordinary user: uid 65534 under root, otherwise the user running the test. Sets as_user, the
+# command prefix that runs as that user, and user_scratch, a folder that user can reach (under
+# /tmp: root's TMPDIR may lie where no other user can). Call it after start_x.
+prepare_ordinary_user() {
+    as_user=()
+    user_scratch=$e2e_scratch
+    if [ "$(id -u)" -eq 0 ]; then
+        user_scratch=$(mktemp -d /tmp/torvela-e2e-user-XXXXXX)
+        e2e_folders+=("$user_scratch")
+        chmod 0755 "$user_scratch"
+        mkdir -m 0700 "$user_scratch/home"
+        chown 65534:65534 "$user_scratch/home"
+        as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups
+            env HOME="$user_scratch/home" XDG_RUNTIME_DIR="$user_scratch/home")
+        # Under the sanitizers: the suppressions may lie where the user cannot read them (a
+        # clone under /root), and the program leaks what they suppress.
+        if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]+) ]]; then
+            install -m 0644 "${BASH_REMATCH[1]}" "$user_scratch/lsan.supp"
+            as_user+=(LSAN_OPTIONS="${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/$user_scratch/lsan.supp}")
+        fi
+    fi
+    "${as_user[@]}" xdpyinfo >/dev/null 2>&1 ||
+        fail "the X server refuses $("${as_user[@]}" id -un 2>/dev/null || echo 'the ordinary user')"
+}
+
+# Hands files and folders to the ordinary user, so that their modes are what it meets.
+give_to_user() {
+    [ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$@"
 }
 
 # Clicks at a point given in twips from the top-left corner of the window's client area.
@@ -122,6 +170,18 @@ type_into_box() {
     click_at_twips "$window" $((left + 60)) $((top + 135))
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 -- "$text"
+}
+
+# As type_into_box, but pasted from the clipboard: xdotool types a character the keyboard map
+# lacks by remapping a key on the fly, and the toolkit may read that key under the old map.
+# Returns once the box holds the text, read through the selection that Ctrl+A sets.
+paste_into_box() {
+    local window=$1 left=$2 top=$3 text=$4
+    printf '%s' "$text" | xclip -selection clipboard -i
+    click_at_twips "$window" $((left + 60)) $((top + 135))
+    xdotool key --clearmodifiers ctrl+a ctrl+v
+    poll 30 eval 'xdotool key --clearmodifiers ctrl+a &&
+        [ "$(xclip -o -selection primary)" = "$text" ]' || fail "'$text' was not pasted"
 }
 
 clipboard_is() {
