@@ -21,7 +21,7 @@ else
     chmod 0555 "$program"
 fi
 run_program "$program" "${as_user[@]}"
-problem="データフォルダを使用できません。"
+problem="フォルダを使用できません。"
 message=$(wait_for_window "$problem")
 [ "$(program_windows)" = "$message" ] || fail "more than the message box is on screen"
 poll 10 eval 'shoot "$message" "$shots/read-only-start.png" &&
@@ -63,7 +63,7 @@ refused_save() {
     [ "$(box_text "$window" 3000 120)" = "$title" ] || fail "entry $index is not $title"
     if [ "$title" = locked ]; then
         comment=$(box_text "$window" 3000 1800)
-        [ "$comment" = "（このアイテムのファイルを読み込めません。理由: Permission denied）" ] ||
+        [ "$comment" = "$(printf '（このファイルを読み込めません。\n理由: Permission denied）')" ] ||
             fail "the unreadable item's comment box shows '$comment'"
         # For the picture, without the selection that reading the box left; (300, 131) lies on
         # the comment's first line.
