@@ -455,11 +455,15 @@ Listing ListRegularFiles(const std::string& folder) {
     return listing;
 }
 
+bool IsLeftoverTempFile(std::string_view name) {
+    const std::optional<pid_t> owner = TempFileOwner(name);
+    return owner && IsGone(*owner);
+}
+
 void RemoveLeftoverTempFiles(const std::string& folder) {
     for (const std::string& name : ListRegularFiles(folder).names) {
-        const std::optional<pid_t> owner = TempFileOwner(name);
-        if (owner && IsGone(*owner)) {
-            SysUnlink((folder + "/" + name).c_str());
+        if (IsLeftoverTempFile(name)) {
+            RemoveFile(folder + "/" + name);
         }
     }
 }

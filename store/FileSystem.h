@@ -32,9 +32,12 @@ ReadResult ReadUntil(const std::string& path, char stop, std::size_t maxBytes);
 // is 0600 until it holds every byte, so no other user can read a part of it.
 int ReplaceFile(const std::string& folder, const std::string& path, std::string_view bytes);
 
-// Removes the temporary files ReplaceFile left in the folder when its process was killed: names
-// of its own pattern whose process no longer runs, or is this one, since ReplaceFile leaves none
-// behind once it returns. Nothing else is touched.
+// Whether the name is one of a temporary file ReplaceFile left behind when its process was
+// killed: of its own pattern, and its process no longer runs or is this one, since ReplaceFile
+// leaves none behind once it returns.
+bool IsLeftoverTempFile(std::string_view name);
+
+// Removes the leftover temporary files of the folder, and nothing else.
 void RemoveLeftoverTempFiles(const std::string& folder);
 
 // 0 when no regular file stands at path or the user may write the one that does, else the

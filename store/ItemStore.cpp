@@ -55,19 +55,23 @@ int ItemStore::CheckWritable() const {
     return fs::CheckFolderWritable(dataFolder_);
 }
 
-void ItemStore::RemoveLeftovers() const {
-    fs::RemoveLeftoverTempFiles(dataFolder_);
+void ItemStore::RemoveLeftovers(const TitleListing& listing) const {
+    for (const std::string& name : listing.leftovers) {
+        fs::RemoveFile(dataFolder_ + "/" + name);
+    }
 }
 
 TitleListing ItemStore::ListTitles() const {
     fs::Listing listing = fs::ListRegularFiles(dataFolder_);
-    TitleListing result{.titles = {}, .error = listing.error};
+    TitleListing result{.titles = {}, .error = listing.error, .leftovers = {}};
     result.titles.reserve(listing.names.size());
     for (std::string& name : listing.names) {
         // Linux counts letter case, and an item file is always opened as title + ".txt".
         if (name.ends_with(kExtension)) {
             name.resize(name.size() - kExtension.size());
             result.titles.push_back(std::move(name));
+        } else if (fs::IsLeftoverTempFile(name)) {
+            result.leftovers.push_back(std::move(name));
         }
     }
     return result;

@@ -25,9 +25,10 @@ struct ItemRead {
 };
 
 struct TitleListing {
-    std::vector<std::string> titles;  // stored names, in no particular order
-    int error = 0;                    // the folder could not be read to its end; titles holds
-                                      // what was read before
+    std::vector<std::string> titles;     // stored names, in no particular order
+    int error = 0;                       // the folder could not be read to its end; titles holds
+                                         // what was read before
+    std::vector<std::string> leftovers;  // temporary files of saves that were killed part-way
 };
 
 // What kept the data folder from being used at start-up.
@@ -59,8 +60,8 @@ class ItemStore {
     // 0 when new item files can be written into the data folder, or the errno.
     int CheckWritable() const;
 
-    // Removes the temporary files of saves that were killed part-way.
-    void RemoveLeftovers() const;
+    // Removes the temporary files of saves that were killed part-way, as a listing found them.
+    void RemoveLeftovers(const TitleListing& listing) const;
 
     TitleListing ListTitles() const;
 

@@ -73,7 +73,11 @@ void MainController::Form_Load() {
     if (const int error = store_.CreateDataFolder()) {
         problem = FolderProblem{FolderProblem::Step::Create, error};
     }
-    const std::optional<FolderProblem> listed = ReloadItemListKeepingAnItem();
+    // One listing serves the list and the clean-up: a large folder takes a while to list.
+    const TitleListing listing = store_.ListTitles();
+    store_.RemoveLeftovers(listing);
+    shortcuts_.RemoveLeftovers();
+    const std::optional<FolderProblem> listed = ShowListingKeepingAnItem(listing);
     if (!problem) {
         problem = listed;
     }
@@ -82,8 +86,6 @@ void MainController::Form_Load() {
             problem = FolderProblem{FolderProblem::Step::Write, error};
         }
     }
-    store_.RemoveLeftovers();
-    shortcuts_.RemoveLeftovers();
     if (controls_.lstMain.ListCount() > 0) {
         controls_.lstMain.SetListIndex(0);
         ShowPosition();
@@ -99,9 +101,12 @@ void MainController::Form_Unload() {
 }
 
 int MainController::ReloadItemList() {
+    return ShowListing(store_.ListTitles());
+}
+
+int MainController::ShowListing(const TitleListing& listing) {
     loadCount_ = 0;
     controls_.lstMain.Clear();
-    const TitleListing listing = store_.ListTitles();
     for (const std::string& title : listing.titles) {
         controls_.lstMain.AddItem(title);
         ++loadCount_;
@@ -118,8 +123,12 @@ int MainController::ReloadItemList() {
 }
 
 std::optional<FolderProblem> MainController::ReloadItemListKeepingAnItem() {
-    // The folder is listed once; only a folder with nothing to list is listed again.
-    if (const int error = ReloadItemList()) {
+    return ShowListingKeepingAnItem(store_.ListTitles());
+}
+
+std::optional<FolderProblem> MainController::ShowListingKeepingAnItem(const TitleListing& listing) {
+    // Only a folder with nothing to list is listed again.
+    if (const int error = ShowListing(listing)) {
         return FolderProblem{FolderProblem::Step::List, error};
     }
     if (controls_.lstMain.ListCount() > 0) {

@@ -39,6 +39,9 @@ class MainController {
     int LoadCount() const { return loadCount_; }
 
   private:
+    // ReloadItemList and ReloadItemListKeepingAnItem on a listing already made.
+    int ShowListing(const TitleListing& listing);
+    std::optional<FolderProblem> ShowListingKeepingAnItem(const TitleListing& listing);
     void ShowPosition();
 
     MainControls controls_;
