@@ -151,9 +151,13 @@ void MainCommands::DeleteItem() {
         msgbox::Yes) {
         return;
     }
-    if (store_.RemoveItem(SelectedTitle()) != FileResult::Ok) {
+    const FileResult removed = store_.RemoveItem(SelectedTitle());
+    if (removed != FileResult::Ok) {
         desktop_.ShowMessageBox(kDeleteFailedPrompt, msgbox::ErrorOk, kDeleteFailedTitle);
-        return;
+        // A file that is still there keeps its entry; one another program removed must not.
+        if (removed != FileResult::NotFound) {
+            return;
+        }
     }
     // A listing that fails now leaves the list as far as it was read; nothing is written.
     controller_.ReloadItemListKeepingAnItem();

@@ -159,15 +159,24 @@ TEST_F(MainCommandsTest, DeletingTheLastItemBringsBackTheTemplate) {
     EXPECT_EQ(window.staMain.PanelText(2), "1/1");
 }
 
-TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedWithoutAChange) {
+// The entry of a file another program removed would stay, and every delete repeat the message.
+TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedAndTheListSaysItIsGone) {
     Select(1);
     ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
     desktop.SetNextAnswers({msgbox::Yes});
     commands.imgButton_Click(3);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, kDeleteFailed}));
-    EXPECT_EQ(window.lstMain.ListCount(), 3);
-    EXPECT_EQ(window.lstMain.ListIndex(), 1);
+    EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
+    EXPECT_EQ(window.lstMain.ListIndex(), 0);
+    EXPECT_EQ(window.txtTitle.Text(), "alpha");
     EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "gamma.txt"}));
+
+    // The last one gone too: the list keeps an item, as after any delete.
+    ASSERT_EQ(store.RemoveItem("alpha"), FileResult::Ok);
+    ASSERT_EQ(store.RemoveItem("gamma"), FileResult::Ok);
+    desktop.SetNextAnswers({msgbox::Yes});
+    commands.imgButton_Click(3);
+    EXPECT_EQ(window.lstMain.Entries(), Names{"新規データ"});
 }
 
 // ---- New item ----

@@ -239,6 +239,7 @@ void PrintTo(const Undeletable& c, std::ostream* os) {
 
 class FailedDelete : public MainFaultsTest, public ::testing::WithParamInterface<Undeletable> {};
 
+// The file is still there: nothing changes but the message.
 TEST_P(FailedDelete, IsReportedAndChangesNothing) {
     Select(1);
     GetParam().change(Path("beta"));
@@ -261,9 +262,6 @@ TEST_P(FailedDelete, IsReportedAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Window, FailedDelete,
     ::testing::Values(
-        Undeletable{"RenamedAway",
-                    [](const std::string& path) { std::filesystem::rename(path, path + ".bak"); },
-                    {}},
         Undeletable{"AFolder", kFolder.put, {}},
         Undeletable{"UnlinkEperm", [](const std::string&) {}, {{Call::Unlink, 1, EPERM}}},
         Undeletable{"UnlinkErofs", [](const std::string&) {}, {{Call::Unlink, 1, EROFS}}},
@@ -288,6 +286,19 @@ TEST_F(MainFaultsTest, AListingThatFailsAfterADeleteWritesNothing) {
 
     // The next reload lists the folder whole again.
     controller.ReloadItemList();
+    EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
+}
+
+TEST_F(MainFaultsTest, ADeleteOfAFileRenamedAwayIsReportedAndTheListReloaded) {
+    Select(1);
+    std::filesystem::rename(Path("beta"), Path("beta") + ".bak");
+    const Files before = Data();
+    desktop.SetNextAnswers({msgbox::Yes});
+
+    commands.imgButton_Click(3);
+
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, kDeleteFailed}));
+    EXPECT_TRUE(Data() == before);
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
 }
 
