@@ -35,19 +35,6 @@ bool HoldsReplacement(const Item& item) {
     return Contains(item.Comment, kReplacement);
 }
 
-// The reader takes a CR that no LF follows as a line end, as everywhere in the file, so a
-// comment holding one reads back with CR LF there.
-std::string WithLoneCrsAsCrLf(std::string_view comment) {
-    std::string out;
-    for (std::size_t i = 0; i < comment.size(); ++i) {
-        out += comment[i];
-        if (comment[i] == '\r' && (i + 1 == comment.size() || comment[i + 1] != '\n')) {
-            out += '\n';
-        }
-    }
-    return out;
-}
-
 // Every line is a piece of the file with no CR in it, followed by CR, CR LF, or the end of
 // the file; together with their line ends they are the whole file, in order.
 void CheckPhysicalLines(std::string_view bytes) {
@@ -113,10 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!saved) {
         return 0;
     }
-    Item expected = item;
-    expected.Comment = WithLoneCrsAsCrLf(item.Comment);
+    // The comment keeps its line breaks as read: what is saved reads back as it was.
     const Item reread = torvela::DecodeItemFile(*saved, kTitle);
-    FUZZ_CHECK(reread == expected);
+    FUZZ_CHECK(reread == item);
 
     // From then on the item and its bytes stay as they are however often it is saved.
     const std::optional<std::string> savedAgain = torvela::EncodeItemFile(reread);

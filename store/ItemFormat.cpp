@@ -118,12 +118,15 @@ Item DecodeItemFile(std::string_view bytes, const std::string& title) {
     if (pos >= bytes.size()) {
         return item;
     }
-    // The comment's lines are joined before decoding: no CP932 character holds a CR or LF,
-    // and a bad byte before a line end decodes alone, so this equals decoding line by line.
-    std::string comment(NextLine(bytes, pos));
-    while (pos < bytes.size()) {
-        comment += kLineBreak;
-        comment += NextLine(bytes, pos);
+    // The comment keeps its line breaks as the file has them (a lone CR or LF included), so
+    // that an unedited comment is saved back byte for byte; only the end of its last line is
+    // the file's. No CP932 character holds a CR or LF, and a bad byte before a line end decodes
+    // alone, so decoding it whole equals decoding it line by line.
+    std::string_view comment = bytes.substr(pos);
+    if (comment.ends_with(kLineBreak)) {
+        comment.remove_suffix(kLineBreak.size());
+    } else if (comment.ends_with(kCR)) {
+        comment.remove_suffix(1);
     }
     item.Comment = DropFirstAndLast(DecodeCp932(comment));
     return item;

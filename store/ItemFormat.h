@@ -24,7 +24,8 @@ std::optional<std::string> EncodeItemFile(const Item& item);
 // ordinary character; a file that ends in CR LF has no empty line after it.
 std::vector<std::string_view> SplitPhysicalLines(std::string_view bytes);
 
-// Never fails: missing lines and lines too short to carry their quotes give empty fields.
+// Never fails: missing lines and lines too short to carry their quotes give empty fields. The
+// comment keeps its line breaks byte for byte (CR LF, or a lone CR or LF written elsewhere).
 Item DecodeItemFile(std::string_view bytes, const std::string& title);
 
 // The first physical line, decoded, its quotes still on.

@@ -104,15 +104,16 @@ TEST_P(Reading, TakesFieldsByPosition) {
 INSTANTIATE_TEST_SUITE_P(
     ItemFormat, Reading,
     ::testing::Values(
-        ReadCase{"LoneCrInCommentReadsAsCrLf", Stored({"", "", "", "", ""}) + "\"a\rb\r\"\r\n",
-                 Fields("", "", "", "", "", "a\r\nb\r\n")},
+        // The comment's line breaks are kept as written, so that an unedited save keeps them.
+        ReadCase{"LoneCrInCommentStays", Stored({"", "", "", "", ""}) + "\"a\rb\r\"\r\n",
+                 Fields("", "", "", "", "", "a\rb\r")},
         ReadCase{"UnquotedLinesLoseFirstAndLast",
                  "abcd\r\nxy\r\n\x8A\xBF\x8E\x9A\x82\xA9\x82\xC8\r\n\x8A\xBF\x8E\x9A\x82\xA9\r\n"
                  "<>\r\n(comment)\r\n",
                  Fields("bc", "", "字か", "字", "", "comment")},
         ReadCase{"LinesAfterTheSixthJoinTheComment",
                  Stored({"", "", "", "", ""}) + "\"one\r\ntwo\rthree\r\n\"\r\nfour\"\r\n",
-                 Fields("", "", "", "", "", "one\r\ntwo\r\nthree\r\n\"\r\nfour")},
+                 Fields("", "", "", "", "", "one\r\ntwo\rthree\r\n\"\r\nfour")},
         ReadCase{"NoLineEndAfterTheLastLine", Stored({"u", "", "", "", ""}) + "\"c\"",
                  Fields("u", "", "", "", "", "c")},
         ReadCase{"LoneCrAfterTheLastLine", Stored({"u", "", "", "", ""}) + "\"c\"\r",
@@ -163,9 +164,16 @@ TEST(ItemFormat, RefusesTextTheFileCannotHold) {
     }
 }
 
-TEST(ItemFormat, CommentKeepsLoneCrAsWritten) {
-    Item item = Fields("", "", "", "", "", "a\rb");
-    EXPECT_EQ(EncodeItemFile(item), Stored({"", "", "", "", "", "a\rb"}));
+// Whatever line breaks a comment has, a file written elsewhere is read and written back to the
+// same bytes.
+TEST(ItemFormat, CommentLineBreaksSurviveAReadAndAWrite) {
+    for (const std::string comment :
+         {"a\rb", "a\nb", "a\r\nb", "\r", "\n\r", "a\r\r\nb\n", "\r\n\r\n", "x\r\n\"\r\ny"}) {
+        const std::string bytes = Stored({"", "", "", "", "", comment});
+        const Item item = DecodeItemFile(bytes, "t");
+        EXPECT_EQ(item.Comment, comment);
+        EXPECT_EQ(EncodeItemFile(item), bytes);
+    }
 }
 
 // The title is the file's name, never part of its content.
