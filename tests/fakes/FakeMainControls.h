@@ -8,6 +8,7 @@
 #include "tests/fakes/FakeListBox.h"
 #include "tests/fakes/FakeStatusBar.h"
 #include "tests/fakes/FakeTextBox.h"
+#include "ui/LineBreaks.h"
 #include "ui/main/MainControls.h"
 
 namespace torvela {
@@ -18,7 +19,7 @@ struct FakeMainControls {
     FakeTextBox txtTitle;
     FakeTextBox txtURL;
     std::array<FakeTextBox, 4> txtCustom;
-    FakeTextBox txtText;
+    FakeTextBox txtText{FakeTextBox::Lines::Multi};
     FakeStatusBar staMain;
 
     MainControls Controls() {
@@ -38,6 +39,13 @@ struct FakeMainControls {
 inline std::vector<std::string> Fields(const Item& item) {
     return {item.Title,        item.URL,          item.Custom1Title, item.Custom1Value,
             item.Custom2Title, item.Custom2Value, item.Comment};
+}
+
+// As the boxes hold them: the comment box gives its line breaks back as CR LF.
+inline std::vector<std::string> ShownFields(const Item& item) {
+    std::vector<std::string> fields = Fields(item);
+    fields.back() = WithCrLfLineBreaks(fields.back());
+    return fields;
 }
 
 }  // namespace torvela

@@ -1,6 +1,12 @@
 #include "tests/fakes/FakeTextBox.h"
 
+#include "ui/LineBreaks.h"
+
 namespace torvela {
+
+void FakeTextBox::SetText(const std::string& text) {
+    text_ = lines_ == Lines::Multi ? WithCrLfLineBreaks(text) : text;
+}
 
 std::string FakeTextBox::Shown() const {
     if (mask_.empty()) {

@@ -8,8 +8,12 @@ namespace torvela {
 
 class FakeTextBox : public TextBox {
   public:
+    // A multi-line box gives every line break back as CR LF, as the Qt one does.
+    enum class Lines { Single, Multi };
+    explicit FakeTextBox(Lines lines = Lines::Single) : lines_(lines) {}
+
     std::string Text() const override { return text_; }
-    void SetText(const std::string& text) override { text_ = text; }
+    void SetText(const std::string& text) override;
     std::string PasswordChar() const override { return mask_; }
     void SetPasswordChar(const std::string& mask) override { mask_ = mask; }
     std::string Tag() const override { return tag; }
@@ -20,6 +24,7 @@ class FakeTextBox : public TextBox {
     std::string Shown() const;
 
   private:
+    Lines lines_;
     std::string text_;
     std::string mask_;
 };

@@ -179,7 +179,7 @@ void MainCommands::SaveItem() {
               .Custom1Value = controls_.txtCustom[1]->Text(),
               .Custom2Title = controls_.txtCustom[2]->Text(),
               .Custom2Value = controls_.txtCustom[3]->Text(),
-              .Comment = controls_.txtText.Text()};
+              .Comment = controller_.CommentToSave(controls_.txtText.Text())};
     // A title box that still shows the entry keeps the item under its stored name, whatever
     // bytes that name has: code page 932 names copied from Windows are never renamed unasked.
     if (item.Title == ShownTitle(storedTitle)) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "store/FileNames.h"
+#include "ui/LineBreaks.h"
 #include "ui/main/BoxBounds.h"
 
 namespace torvela {
@@ -169,9 +170,14 @@ void MainController::lstMain_Click() {
     controls_.txtCustom[2]->SetText(item.Custom2Title);
     controls_.txtCustom[3]->SetText(item.Custom2Value);
     controls_.txtText.SetText(item.Comment);
+    shownComment_ = item.Comment;
     controls_.txtCustom[3]->SetPasswordChar(NamesPassword(controls_.txtCustom[2]->Text()) ? "*"
                                                                                           : "");
     ShowPosition();
+}
+
+std::string MainController::CommentToSave(const std::string& boxText) const {
+    return boxText == WithCrLfLineBreaks(shownComment_) ? shownComment_ : boxText;
 }
 
 void MainController::ShowPosition() {

@@ -36,6 +36,11 @@ class MainController {
     // replace its file with them.
     bool ShownItemIsWhole() const { return shownState_ == ReadState::Whole; }
 
+    // The comment a save writes, given the comment box's text: the comment as read while the box
+    // still shows it unedited, since the box gives every line break back as CR LF and the file
+    // may have a lone LF or CR.
+    std::string CommentToSave(const std::string& boxText) const;
+
     int LoadCount() const { return loadCount_; }
 
   private:
@@ -50,6 +55,7 @@ class MainController {
     DesktopServices& desktop_;
     int loadCount_ = 0;
     ReadState shownState_ = ReadState::Whole;
+    std::string shownComment_;  // what the selection display put into the comment box
 };
 
 }  // namespace torvela

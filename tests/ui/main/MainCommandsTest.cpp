@@ -334,5 +334,44 @@ TEST_F(SaveTest, AWriteThatFailsAfterTheRenameIsReportedAndReloaded) {
     EXPECT_EQ(window.txtTitle.Text(), "0-renamed");
 }
 
+// ---- An unedited comment is saved byte for byte ----
+
+// A comment written elsewhere, with line breaks of every form; the box shows each as a break and
+// gives it back as CR LF.
+const std::string kMixedBreaks = "lone LF\nlone CR\rCR LF\r\nend";
+const std::string kMixedFile =
+    "\"https://mixed.example/\"\r\n\"ID\"\r\n\"taro\"\r\n\"ID\"\r\n\"x\"\r\n\"" + kMixedBreaks +
+    "\"\r\n";
+
+class UneditedComment : public MainCommandsTest {
+  protected:
+    void SetUp() override {
+        MainCommandsTest::SetUp();
+        ASSERT_TRUE(WriteBytes(store.ItemPath("beta"), kMixedFile));
+        Select(1);
+        ASSERT_EQ(window.txtText.Text(), "lone LF\r\nlone CR\r\nCR LF\r\nend");
+    }
+};
+
+TEST_F(UneditedComment, IsSavedWithItsOwnLineBreaks) {
+    commands.imgButton_Click(4);
+    EXPECT_EQ(Stored("beta"), kMixedFile);
+
+    // Another box edited: the comment still keeps its bytes.
+    Select(1);
+    window.txtURL.SetText("https://edited.example/");
+    commands.imgButton_Click(4);
+    std::string expected = kMixedFile;
+    expected.replace(1, std::string("https://mixed.example/").size(), "https://edited.example/");
+    EXPECT_EQ(Stored("beta"), expected);
+}
+
+// What the user typed into the comment box has CR LF breaks, as always.
+TEST_F(UneditedComment, AnEditedCommentIsSavedAsTheBoxHoldsIt) {
+    window.txtText.SetText(window.txtText.Text() + "\r\nmore");
+    commands.imgButton_Click(4);
+    EXPECT_EQ(store.ReadItem("beta").item.Comment, "lone LF\r\nlone CR\r\nCR LF\r\nend\r\nmore");
+}
+
 }  // namespace
 }  // namespace torvela

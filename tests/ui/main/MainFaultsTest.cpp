@@ -125,7 +125,7 @@ TEST_P(SelectedFile, ShowsTheFieldsAsTheStoreReadsThemAndChangesNothing) {
         EXPECT_EQ(shown, stored);
         EXPECT_FALSE(controller.ShownItemIsWhole());
     } else {
-        EXPECT_EQ(Boxes(), Fields(store.ReadItem("beta").item));
+        EXPECT_EQ(Boxes(), ShownFields(store.ReadItem("beta").item));
         EXPECT_TRUE(controller.ShownItemIsWhole());
     }
     EXPECT_EQ(window.txtTitle.Text(), "beta");

@@ -168,6 +168,24 @@ TEST_F(MainWindowTest, AHugeSparseFileIsShownInPartWithinTheBoxBoundsAndNeverSav
     EXPECT_EQ(st.st_size, kSize);
 }
 
+// The comment box shows a lone LF or CR as a line break and gives it back as CR LF; a save with
+// nothing edited must still write the file's own bytes.
+TEST_F(MainWindowTest, AnUneditedCommentIsSavedByteForByte) {
+    ASSERT_EQ(store.CreateDataFolder(), 0);
+    const std::string bytes =
+        "\"u\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"one\ntwo\rthree\r\nfour\"\r\n";
+    ASSERT_TRUE(WriteBytes(folder.Path("data/memo.txt"), bytes));
+    window.Load();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(Find<QPlainTextEdit>("txtText").blockCount(), 4);
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(4320 / 15 + 8, 4920 / 15 + 8));
+
+    EXPECT_EQ(desktop.calls, std::vector<std::string>{"Beep"});
+    EXPECT_EQ(test::ReadBytes(folder.Path("data/memo.txt")), bytes);
+}
+
 TEST_F(MainWindowTest, FirstStartShowsTheTemplateInAFixedWindow) {
     window.Load();
 
