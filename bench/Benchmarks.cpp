@@ -149,7 +149,7 @@ void SaveInPlace(benchmark::State& state) {
     const ItemStore store(SharedFolder(Size(state)).Path());
     const Item item = SavedItem();
     for (auto _ : state) {
-        if (store.SaveItem(item.Title, item) != SaveOutcome::Written) {
+        if (store.SaveItem(item.Title, item).outcome != SaveOutcome::Written) {
             state.SkipWithError("save in place failed");
             break;
         }
@@ -173,7 +173,7 @@ void SaveWithRename(benchmark::State& state) {
     int at = 0;
     for (auto _ : state) {
         item.Title = titles[1 - at];
-        if (store.SaveItem(titles[at], item) != SaveOutcome::Written) {
+        if (store.SaveItem(titles[at], item).outcome != SaveOutcome::Written) {
             state.SkipWithError("save with rename failed");
             break;
         }
@@ -181,7 +181,7 @@ void SaveWithRename(benchmark::State& state) {
     }
     if (at != 0) {
         item.Title = titles[0];
-        store.SaveItem(titles[1], item);
+        store.SaveItem(titles[1], item).outcome;
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "store/Utf8.h"
 
 namespace torvela {
 
@@ -107,6 +110,22 @@ std::optional<std::string> EncodeCp932(std::string_view utf8) {
         return std::nullopt;
     }
     return out;
+}
+
+std::optional<std::size_t> FindUnencodable(std::string_view utf8) {
+    if (EncodeCp932(utf8)) {
+        return std::nullopt;
+    }
+    // Character by character: glibc drops some characters without a word, so where a whole
+    // conversion stopped does not always tell.
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t length = std::max<std::size_t>(1, Utf8CharLength(utf8.substr(pos)));
+        if (!EncodeCp932(utf8.substr(pos, length))) {
+            return pos;
+        }
+        pos += length;
+    }
+    return 0;
 }
 
 std::string DecodeCp932(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@ namespace torvela {
 
 // nullopt when the text holds a character that code page 932 has no form for, or is not UTF-8.
 std::optional<std::string> EncodeCp932(std::string_view utf8);
+
+// The byte offset of the first character of UTF-8 text that code page 932 has no form for, or
+// nullopt when EncodeCp932 takes it all.
+std::optional<std::size_t> FindUnencodable(std::string_view utf8);
 
 // Bytes that are not code page 932 come back as U+FFFD, one per byte skipped, so that the text
 // can never be encoded back to different bytes unnoticed.

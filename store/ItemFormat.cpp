@@ -1,8 +1,10 @@
 #include "store/ItemFormat.h"
 
+#include <algorithm>
 #include <array>
 
 #include "store/CodePage932.h"
+#include "store/Utf8.h"
 
 namespace torvela {
 
@@ -96,6 +98,18 @@ std::optional<std::string> EncodeItemFile(const Item& item) {
         out += kLineBreak;
     }
     return out;
+}
+
+std::optional<TextSpan> FindUnstorable(std::string_view text, bool singleLine) {
+    std::optional<std::size_t> at = FindUnencodable(text);
+    const std::size_t cr = singleLine ? text.find(kCR) : std::string_view::npos;
+    if (cr != std::string_view::npos && (!at || cr < *at)) {
+        at = cr;
+    }
+    if (!at) {
+        return std::nullopt;
+    }
+    return TextSpan{*at, std::max<std::size_t>(1, Utf8CharLength(text.substr(*at)))};
 }
 
 std::vector<std::string_view> SplitPhysicalLines(std::string_view bytes) {

@@ -20,6 +20,16 @@ Item NewItemTemplate();
 // without a code page 932 form, or a CR in one of the five single-line fields.
 std::optional<std::string> EncodeItemFile(const Item& item);
 
+// A piece of a text, in bytes.
+struct TextSpan {
+    std::size_t start;
+    std::size_t length;
+};
+
+// The first character of a field's text that the item file cannot keep: one that code page 932
+// has no form for, or a CR in a single-line field. nullopt when EncodeItemFile takes it.
+std::optional<TextSpan> FindUnstorable(std::string_view text, bool singleLine);
+
 // Physical lines: a CR ends a line and takes a directly following LF with it; a lone LF is an
 // ordinary character; a file that ends in CR LF has no empty line after it.
 std::vector<std::string_view> SplitPhysicalLines(std::string_view bytes);

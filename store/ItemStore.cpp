@@ -21,18 +21,35 @@ bool RefusedTitle(const std::string& title) {
     return HasSeparator(ShownTitle(title));
 }
 
-SaveOutcome ToSaveOutcome(FileResult result) {
-    switch (result) {
+// A write or rename that gave this errno (0 for success) on a file in the folder.
+SaveResult AfterCall(int error, const std::string& folder) {
+    switch (ClassifyError(error, folder)) {
         case FileResult::Ok:
-            return SaveOutcome::Written;
+            return {};
         case FileResult::NotFound:
-            return SaveOutcome::NotFound;
-        case FileResult::Unencodable:
-            return SaveOutcome::Unencodable;
+            return {SaveOutcome::NotFound, error};
         case FileResult::Failed:
+        case FileResult::Unencodable:
             break;
     }
-    return SaveOutcome::Failed;
+    return {SaveOutcome::Failed, error};
+}
+
+FileResult ToFileResult(SaveOutcome outcome) {
+    switch (outcome) {
+        case SaveOutcome::Written:
+            return FileResult::Ok;
+        case SaveOutcome::TitleRefused:
+        case SaveOutcome::NotFound:
+            return FileResult::NotFound;
+        case SaveOutcome::Unencodable:
+            return FileResult::Unencodable;
+        case SaveOutcome::TitleTaken:
+        case SaveOutcome::Failed:
+        case SaveOutcome::RenamedNotWritten:
+            break;
+    }
+    return FileResult::Failed;
 }
 
 }  // namespace
@@ -77,18 +94,22 @@ TitleListing ItemStore::ListTitles() const {
     return result;
 }
 
-FileResult ItemStore::StoreItem(const Item& item) const {
+SaveResult ItemStore::Write(const Item& item) const {
     if (HasNul(item.Title)) {
-        return FileResult::Unencodable;
+        return {SaveOutcome::Unencodable};
     }
     if (RefusedTitle(item.Title)) {
-        return FileResult::NotFound;
+        return {SaveOutcome::TitleRefused};
     }
     const std::optional<std::string> bytes = EncodeItemFile(item);
     if (!bytes) {
-        return FileResult::Unencodable;
+        return {SaveOutcome::Unencodable};
     }
-    return ClassifyError(fs::ReplaceFile(dataFolder_, ItemPath(item.Title), *bytes), dataFolder_);
+    return AfterCall(fs::ReplaceFile(dataFolder_, ItemPath(item.Title), *bytes), dataFolder_);
+}
+
+FileResult ItemStore::StoreItem(const Item& item) const {
+    return ToFileResult(Write(item).outcome);
 }
 
 ItemRead ItemStore::ReadItem(const std::string& title) const {
@@ -127,42 +148,40 @@ FileResult ItemStore::CreateNewItem() const {
     return StoreItem(NewItemTemplate());
 }
 
-SaveOutcome ItemStore::SaveItem(const std::string& oldTitle, const Item& item) const {
+SaveResult ItemStore::SaveItem(const std::string& oldTitle, const Item& item) const {
     if (item.Title == oldTitle) {
-        return ToSaveOutcome(StoreItem(item));
+        return Write(item);
     }
     if (RefusedTitle(item.Title)) {
-        return SaveOutcome::NotFound;
+        return {SaveOutcome::TitleRefused};
     }
     // Everything that can be refused is refused before the rename touches a file.
     if (HasNul(item.Title)) {
-        return SaveOutcome::Unencodable;
+        return {SaveOutcome::Unencodable};
     }
     const std::optional<std::string> bytes = EncodeItemFile(item);
     if (!bytes) {
-        return SaveOutcome::Unencodable;
+        return {SaveOutcome::Unencodable};
     }
     if (NamesNoFile(oldTitle)) {
-        return SaveOutcome::NotFound;
+        return {SaveOutcome::NotFound, ENOENT};
     }
     const std::string newPath = ItemPath(item.Title);
     if (fs::IsRegularFile(newPath)) {
-        return SaveOutcome::TitleTaken;
+        return {SaveOutcome::TitleTaken};
     }
     // The rename needs only the folder's permission; the write after it, the file's.
     if (const int error = fs::CheckMayReplace(ItemPath(oldTitle))) {
-        return ToSaveOutcome(ClassifyError(error, dataFolder_));
+        return AfterCall(error, dataFolder_);
     }
-    const FileResult renamed =
-        ClassifyError(fs::RenameNoReplace(ItemPath(oldTitle), newPath), dataFolder_);
-    if (renamed != FileResult::Ok) {
-        return ToSaveOutcome(renamed);
+    if (const int error = fs::RenameNoReplace(ItemPath(oldTitle), newPath)) {
+        return AfterCall(error, dataFolder_);
     }
     // A failure here leaves the renamed file with its former content; nothing is undone.
-    if (fs::ReplaceFile(dataFolder_, newPath, *bytes) != 0) {
-        return SaveOutcome::RenamedNotWritten;
+    if (const int error = fs::ReplaceFile(dataFolder_, newPath, *bytes)) {
+        return {SaveOutcome::RenamedNotWritten, error};
     }
-    return SaveOutcome::Written;
+    return {};
 }
 
 bool ItemStore::HasItem(const std::string& title) const {

@@ -75,7 +75,7 @@ class ItemStore {
 
     FileResult CreateNewItem() const;
 
-    SaveOutcome SaveItem(const std::string& oldTitle, const Item& item) const;
+    [[nodiscard]] SaveResult SaveItem(const std::string& oldTitle, const Item& item) const;
 
     // Whether an item file of exactly that title exists.
     bool HasItem(const std::string& title) const;
@@ -86,6 +86,8 @@ class ItemStore {
     std::string ItemPath(const std::string& title) const;
 
   private:
+    SaveResult Write(const Item& item) const;
+
     std::string dataFolder_;
 };
 

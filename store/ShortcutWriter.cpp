@@ -20,17 +20,17 @@ void ShortcutWriter::RemoveLeftovers() const {
     fs::RemoveLeftoverTempFiles(programFolder_);
 }
 
-FileResult ShortcutWriter::WriteShortcut(const std::string& title, const std::string& url) const {
+WriteResult ShortcutWriter::WriteShortcut(const std::string& title, const std::string& url) const {
     if (HasSeparator(title)) {
-        return FileResult::NotFound;
+        return {FileResult::NotFound};
     }
     const std::optional<std::string> encodedUrl = EncodeCp932(url);
     if (HasNul(title) || !encodedUrl) {
-        return FileResult::Unencodable;
+        return {FileResult::Unencodable};
     }
     const std::string bytes = "[InternetShortcut]\r\nURL=" + *encodedUrl + "\r\n";
-    return ClassifyError(fs::ReplaceFile(programFolder_, ShortcutPath(title), bytes),
-                         programFolder_);
+    const int error = fs::ReplaceFile(programFolder_, ShortcutPath(title), bytes);
+    return {ClassifyError(error, programFolder_), error};
 }
 
 }  // namespace torvela

@@ -46,4 +46,15 @@ void QtLineEditBox::SetPasswordChar(const std::string& mask) {
     widget_.setEchoMode(QLineEdit::Password);
 }
 
+void QtLineEditBox::SetFocus() {
+    widget_.setFocus(Qt::OtherFocusReason);
+}
+
+void QtLineEditBox::Select(std::size_t start, std::size_t length) {
+    const std::string text = Text();
+    const auto begin = QString::fromUtf8(text.data(), static_cast<qsizetype>(start)).size();
+    const auto size = QString::fromUtf8(text.data() + start, static_cast<qsizetype>(length)).size();
+    widget_.setSelection(static_cast<int>(begin), static_cast<int>(size));
+}
+
 }  // namespace torvela

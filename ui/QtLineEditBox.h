@@ -17,6 +17,8 @@ class QtLineEditBox : public TextBox {
     std::string PasswordChar() const override;
     void SetPasswordChar(const std::string& mask) override;
     std::string Tag() const override { return tag_; }
+    void SetFocus() override;
+    void Select(std::size_t start, std::size_t length) override;
 
   private:
     QLineEdit& widget_;

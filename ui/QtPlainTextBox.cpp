@@ -1,6 +1,7 @@
 #include "ui/QtPlainTextBox.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace torvela {
@@ -22,6 +23,24 @@ void QtPlainTextBox::SetText(const std::string& text) {
         return;
     }
     widget_.setPlainText(QString::fromStdString(text));
+}
+
+void QtPlainTextBox::SetFocus() {
+    widget_.setFocus(Qt::OtherFocusReason);
+}
+
+void QtPlainTextBox::Select(std::size_t start, std::size_t length) {
+    // Positions in the document, where each CR LF of Text() is one character.
+    const std::string text = Text();
+    const auto position = [&](std::size_t end) {
+        QString piece = QString::fromUtf8(text.data(), static_cast<qsizetype>(end));
+        piece.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return static_cast<int>(piece.size());
+    };
+    QTextCursor cursor(widget_.document());
+    cursor.setPosition(position(start));
+    cursor.setPosition(position(start + length), QTextCursor::KeepAnchor);
+    widget_.setTextCursor(cursor);
 }
 
 }  // namespace torvela

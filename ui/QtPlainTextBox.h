@@ -16,6 +16,8 @@ class QtPlainTextBox : public TextBox {
     std::string PasswordChar() const override { return {}; }
     void SetPasswordChar(const std::string&) override {}
     std::string Tag() const override { return {}; }
+    void SetFocus() override;
+    void Select(std::size_t start, std::size_t length) override;
 
   private:
     QPlainTextEdit& widget_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace torvela {
@@ -19,6 +20,12 @@ class TextBox {
 
     // The free text the layout gives the box; the hover hint of the custom fields.
     virtual std::string Tag() const = 0;
+
+    // Gives the box the keyboard focus.
+    virtual void SetFocus() = 0;
+
+    // Selects the piece of Text() that starts at byte start and is length bytes long.
+    virtual void Select(std::size_t start, std::size_t length) = 0;
 };
 
 }  // namespace torvela

@@ -17,8 +17,14 @@ class FakeTextBox : public TextBox {
     std::string PasswordChar() const override { return mask_; }
     void SetPasswordChar(const std::string& mask) override { mask_ = mask; }
     std::string Tag() const override { return tag; }
+    void SetFocus() override { focused = true; }
+    void Select(std::size_t start, std::size_t length) override {
+        selected = text_.substr(start, length);
+    }
 
     std::string tag;
+    bool focused = false;
+    std::string selected;  // the piece of the text last selected
 
     // What the box shows: one mask character per character of the text when masked.
     std::string Shown() const;

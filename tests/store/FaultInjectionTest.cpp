@@ -60,6 +60,7 @@ Seen Of(SaveOutcome outcome) {
         case SaveOutcome::RenamedNotWritten:
             return Seen::RenamedNotWritten;
         case SaveOutcome::TitleTaken:
+        case SaveOutcome::TitleRefused:
         case SaveOutcome::Unencodable:
             break;
     }
@@ -161,10 +162,10 @@ std::vector<Operation> Operations() {
         {"StoreItem", false, items, With(items, "memo.txt", New("memo")), std::nullopt,
          [](const Folders& f) { return Of(f.store.StoreItem(Edited("memo"))); }},
         {"SaveItemSameTitle", false, items, With(items, "memo.txt", New("memo")), std::nullopt,
-         [](const Folders& f) { return Of(f.store.SaveItem("memo", Edited("memo"))); }},
+         [](const Folders& f) { return Of(f.store.SaveItem("memo", Edited("memo")).outcome); }},
         {"SaveItemNewTitle", false, items, With(moved, "note.txt", New("note")),
          With(moved, "note.txt", kFormer),
-         [](const Folders& f) { return Of(f.store.SaveItem("memo", Edited("note"))); }},
+         [](const Folders& f) { return Of(f.store.SaveItem("memo", Edited("note")).outcome); }},
         {"CreateNewItem", false, items,
          With(items, "新規データ.txt", EncodeItemFile(NewItemTemplate()).value()), std::nullopt,
          [](const Folders& f) { return Of(f.store.CreateNewItem()); }},
@@ -175,7 +176,7 @@ std::vector<Operation> Operations() {
          {{"memo.url", kFormerShortcut}},
          {{"memo.url", kNewShortcut}},
          std::nullopt,
-         [](const Folders& f) { return Of(f.shortcuts.WriteShortcut("memo", kNewUrl)); }},
+         [](const Folders& f) { return Of(f.shortcuts.WriteShortcut("memo", kNewUrl).result); }},
     };
 }
 
@@ -543,8 +544,8 @@ TEST_P(TitleLength, ANameTooLongFailsAndLeavesNothingBehind) {
 
     EXPECT_EQ(Of(f.store.StoreItem(Edited(c.title))), expected);
     EXPECT_EQ(Of(f.store.RemoveItem(c.title)), expected);
-    EXPECT_EQ(Of(f.store.SaveItem("memo", Edited(c.title))), expected);
-    EXPECT_EQ(Of(f.shortcuts.WriteShortcut(c.title, kNewUrl)), expected);
+    EXPECT_EQ(Of(f.store.SaveItem("memo", Edited(c.title)).outcome), expected);
+    EXPECT_EQ(Of(f.shortcuts.WriteShortcut(c.title, kNewUrl).result), expected);
     EXPECT_EQ(f.store.ReadItem(c.title).item.URL, c.fits ? kNewUrl : "");
 
     EXPECT_EQ(FolderBytes(f.data),

@@ -110,7 +110,7 @@ TEST_F(StoredNamesTest, ASaveUnderItsStoredNameRewritesThatFileAlone) {
     for (const std::string& name : {kGinkou, kGinkouUtf8, kHyou, kKatakana, kNeither}) {
         SCOPED_TRACE(ShownTitle(name));
         Files expected = FolderBytes(data_);
-        EXPECT_EQ(store_.SaveItem(name, Sample(name, "https://saved.example/")),
+        EXPECT_EQ(store_.SaveItem(name, Sample(name, "https://saved.example/")).outcome,
                   SaveOutcome::Written);
         expected[name + ".txt"] = Bytes("https://saved.example/");
         EXPECT_EQ(FolderBytes(data_), expected);
@@ -120,12 +120,12 @@ TEST_F(StoredNamesTest, ASaveUnderItsStoredNameRewritesThatFileAlone) {
 // On Linux "\" is an ordinary byte of a name: such an item reads and deletes like any other. Only
 // a save under a title that shows a "\" is refused, as for every title the user types.
 TEST_F(StoredNamesTest, ANameHoldingABackslashIsReadAndDeletedButNotSavedUnder) {
-    EXPECT_EQ(store_.SaveItem("a\\b", Sample("a\\b", "https://saved.example/")),
-              SaveOutcome::NotFound);
+    EXPECT_EQ(store_.SaveItem("a\\b", Sample("a\\b", "https://saved.example/")).outcome,
+              SaveOutcome::TitleRefused);
     EXPECT_EQ(FolderBytes(data_), Initial());
 
     // Renamed to a title without one, it is saved as usual.
-    EXPECT_EQ(store_.SaveItem("a\\b", Sample("ab", "https://saved.example/")),
+    EXPECT_EQ(store_.SaveItem("a\\b", Sample("ab", "https://saved.example/")).outcome,
               SaveOutcome::Written);
     Files expected = Initial();
     expected.erase("a\\b.txt");
@@ -149,7 +149,7 @@ TEST_F(StoredNamesTest, DeleteRemovesExactlyTheFileOfTheStoredName) {
 }
 
 TEST_F(StoredNamesTest, ARenameGivesTheNewTitleInUtf8) {
-    EXPECT_EQ(store_.SaveItem(kHyou, Sample("表 renamed", "https://saved.example/")),
+    EXPECT_EQ(store_.SaveItem(kHyou, Sample("表 renamed", "https://saved.example/")).outcome,
               SaveOutcome::Written);
     Files expected = Initial();
     expected.erase(kHyou + ".txt");
@@ -157,7 +157,7 @@ TEST_F(StoredNamesTest, ARenameGivesTheNewTitleInUtf8) {
     EXPECT_EQ(FolderBytes(data_), expected);
 
     // A new title that shows like a taken one in another encoding is a new name all the same.
-    EXPECT_EQ(store_.SaveItem(kGinkou, Sample(kGinkouUtf8, "https://x.example/")),
+    EXPECT_EQ(store_.SaveItem(kGinkou, Sample(kGinkouUtf8, "https://x.example/")).outcome,
               SaveOutcome::TitleTaken);
     EXPECT_EQ(FolderBytes(data_), expected);
 }

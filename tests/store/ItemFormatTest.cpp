@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "store/CodePage932.h"
 #include "tests/store/PrintItem.h"
 
 namespace torvela {
@@ -173,6 +174,37 @@ TEST(ItemFormat, CommentLineBreaksSurviveAReadAndAWrite) {
         const Item item = DecodeItemFile(bytes, "t");
         EXPECT_EQ(item.Comment, comment);
         EXPECT_EQ(EncodeItemFile(item), bytes);
+    }
+}
+
+// Where a refused save must point the user: the first character the file cannot keep.
+TEST(ItemFormat, FindsTheFirstCharacterTheFileCannotKeep) {
+    struct Find {
+        std::string text;
+        bool singleLine;
+        std::optional<std::string> found;  // the character, at its first place in text
+    };
+    for (const Find& c : {
+             Find{"plain 銀行 ｶﾅ ①", true, std::nullopt},
+             Find{"a©b™", true, "©"},
+             Find{"abc" + kEmoji, false, kEmoji},
+             Find{"x" + kFFFD, true, kFFFD},
+             Find{"line\r\nbreaks\r\nonly", false, std::nullopt},
+             Find{"a\rb©", true, "\r"},
+             Find{"a\nb", true, std::nullopt},
+             // glibc drops the tag characters without a word; they are refused all the same.
+             Find{"tag \xF3\xA0\x80\x81 x", true, "\xF3\xA0\x80\x81"},
+         }) {
+        const std::optional<TextSpan> at = FindUnstorable(c.text, c.singleLine);
+        ASSERT_EQ(at.has_value(), c.found.has_value()) << c.text;
+        EXPECT_EQ(EncodeCp932(c.text).has_value() &&
+                      (!c.singleLine || c.text.find('\r') == std::string::npos),
+                  !at.has_value())
+            << c.text;
+        if (at) {
+            EXPECT_EQ(at->start, c.text.find(*c.found)) << c.text;
+            EXPECT_EQ(c.text.substr(at->start, at->length), *c.found) << c.text;
+        }
     }
 }
 

@@ -151,7 +151,7 @@ TEST_F(ItemStoreTest, ReadsAWindowsFileAndSavesItBackByteForByte) {
                     "社内ポータル。\r\n申請は「ソフト能力表」から―～－\r\n\r\n※月末締め\r\n"}));
     EXPECT_EQ(store_.ReadStoredUrl("社内ポータル"), "\"https://intra.example.co.jp/予定表/\"");
 
-    EXPECT_EQ(store_.SaveItem("社内ポータル", item), SaveOutcome::Written);
+    EXPECT_EQ(store_.SaveItem("社内ポータル", item).outcome, SaveOutcome::Written);
     EXPECT_EQ(Get("社内ポータル"), original);
 }
 
@@ -159,21 +159,21 @@ TEST_F(ItemStoreTest, ReadsAWindowsFileAndSavesItBackByteForByte) {
 
 TEST_F(ItemStoreTest, SaveUnderTheSameTitleRewritesInPlace) {
     Put("memo", FormerBytes());
-    EXPECT_EQ(store_.SaveItem("memo", Sample("memo")), SaveOutcome::Written);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("memo")).outcome, SaveOutcome::Written);
     EXPECT_EQ(Get("memo"), Encoded(Sample("memo")));
     EXPECT_EQ(Listing(), Names{"memo.txt"});
     EXPECT_EQ(store_.ReadItem("memo").item, Sample("memo"));
 
     // No existence test on this path: a file another program removed is written anew.
     ASSERT_EQ(::unlink(File("memo").c_str()), 0);
-    EXPECT_EQ(store_.SaveItem("memo", Sample("memo")), SaveOutcome::Written);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("memo")).outcome, SaveOutcome::Written);
     EXPECT_EQ(Get("memo"), Encoded(Sample("memo")));
 }
 
 TEST_F(ItemStoreTest, SaveUnderAFreeTitleRenamesThenWrites) {
     Put("memo", FormerBytes());
     Put("other", "other bytes");
-    EXPECT_EQ(store_.SaveItem("memo", Sample("note")), SaveOutcome::Written);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("note")).outcome, SaveOutcome::Written);
     EXPECT_EQ(Listing(), (Names{"note.txt", "other.txt"}));
     EXPECT_EQ(Get("note"), Encoded(Sample("note")));
     EXPECT_EQ(Get("other"), "other bytes");
@@ -183,7 +183,7 @@ TEST_F(ItemStoreTest, SaveUnderAFreeTitleRenamesThenWrites) {
 TEST_F(ItemStoreTest, SaveUnderATakenTitleTouchesNothing) {
     Put("memo", FormerBytes());
     Put("note", "note bytes");
-    EXPECT_EQ(store_.SaveItem("memo", Sample("note")), SaveOutcome::TitleTaken);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("note")).outcome, SaveOutcome::TitleTaken);
     EXPECT_EQ(Get("memo"), FormerBytes());
     EXPECT_EQ(Get("note"), "note bytes");
     EXPECT_EQ(Listing(), (Names{"memo.txt", "note.txt"}));
@@ -191,30 +191,30 @@ TEST_F(ItemStoreTest, SaveUnderATakenTitleTouchesNothing) {
 
 TEST_F(ItemStoreTest, TitleDifferingOnlyInCaseTakesTheRenamePath) {
     Put("memo", FormerBytes());
-    EXPECT_EQ(store_.SaveItem("memo", Sample("Memo")), SaveOutcome::Written);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("Memo")).outcome, SaveOutcome::Written);
     EXPECT_EQ(Listing(), Names{"Memo.txt"});
     EXPECT_EQ(Get("Memo"), Encoded(Sample("Memo")));
 
     // The existence test is exact too: "memo.txt" is another file here, and it is taken.
     Put("memo", FormerBytes());
-    EXPECT_EQ(store_.SaveItem("Memo", Sample("memo")), SaveOutcome::TitleTaken);
+    EXPECT_EQ(store_.SaveItem("Memo", Sample("memo")).outcome, SaveOutcome::TitleTaken);
     EXPECT_EQ(Get("memo"), FormerBytes());
 }
 
 TEST_F(ItemStoreTest, SaveAfterAnotherProgramRemovedTheFileIsNotFound) {
     Put("other", "other bytes");
-    EXPECT_EQ(store_.SaveItem("memo", Sample("note")), SaveOutcome::NotFound);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("note")).outcome, SaveOutcome::NotFound);
     EXPECT_EQ(Listing(), Names{"other.txt"});
 }
 
 TEST_F(ItemStoreTest, SaveUnderTheEmptyTitleGivesDotTxt) {
     Put("memo", FormerBytes());
-    EXPECT_EQ(store_.SaveItem("memo", Sample("")), SaveOutcome::Written);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("")).outcome, SaveOutcome::Written);
     EXPECT_EQ(Listing(), Names{".txt"});
     EXPECT_EQ(SortedTitles(), Names{""});
     EXPECT_EQ(store_.ReadItem("").item, Sample(""));
 
-    EXPECT_EQ(store_.SaveItem("", Sample("memo")), SaveOutcome::Written);
+    EXPECT_EQ(store_.SaveItem("", Sample("memo")).outcome, SaveOutcome::Written);
     EXPECT_EQ(Listing(), Names{"memo.txt"});
 }
 
@@ -222,8 +222,8 @@ TEST_F(ItemStoreTest, AFolderBearingTheItemNameIsAFailureAndStaysAFolder) {
     Put("memo", FormerBytes());
     ASSERT_EQ(::mkdir(File("x").c_str(), 0777), 0);
 
-    EXPECT_EQ(store_.SaveItem("memo", Sample("x")), SaveOutcome::Failed);
-    EXPECT_EQ(store_.SaveItem("x", Sample("x")), SaveOutcome::Failed);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("x")).outcome, SaveOutcome::Failed);
+    EXPECT_EQ(store_.SaveItem("x", Sample("x")).outcome, SaveOutcome::Failed);
 
     EXPECT_EQ(Get("memo"), FormerBytes());
     EXPECT_TRUE(std::filesystem::is_directory(File("x")));
@@ -241,12 +241,14 @@ TEST_F(ItemStoreTest, TitlesWithSeparatorsNeverNameAFile) {
     const Names before = Listing();
 
     for (const std::string title : {"sub/x", "sub\\x", "../x", "a\\b", "/", "\\"}) {
-        EXPECT_EQ(store_.SaveItem("memo", Sample(title)), SaveOutcome::NotFound) << title;
+        EXPECT_EQ(store_.SaveItem("memo", Sample(title)).outcome, SaveOutcome::TitleRefused)
+            << title;
         EXPECT_EQ(store_.StoreItem(Sample(title)), FileResult::NotFound) << title;
     }
     for (const std::string title : {"sub/x", "../x", "/"}) {
-        EXPECT_EQ(store_.SaveItem(title, Sample(title)), SaveOutcome::NotFound) << title;
-        EXPECT_EQ(store_.SaveItem(title, Sample("fresh")), SaveOutcome::NotFound) << title;
+        EXPECT_EQ(store_.SaveItem(title, Sample(title)).outcome, SaveOutcome::TitleRefused)
+            << title;
+        EXPECT_EQ(store_.SaveItem(title, Sample("fresh")).outcome, SaveOutcome::NotFound) << title;
         EXPECT_EQ(store_.RemoveItem(title), FileResult::NotFound) << title;
         EXPECT_EQ(store_.ReadItem(title).state, ReadState::Unreadable) << title;
         EXPECT_EQ(store_.ReadStoredUrl(title), "") << title;
@@ -277,9 +279,9 @@ TEST_P(Unencodable, IsRefusedBeforeAnyFileIsTouched) {
     Put(item.Title.substr(0, item.Title.find('\0')), FormerBytes());
     const Names before = Listing();
 
-    EXPECT_EQ(store_.SaveItem(item.Title, item), SaveOutcome::Unencodable);
+    EXPECT_EQ(store_.SaveItem(item.Title, item).outcome, SaveOutcome::Unencodable);
     EXPECT_EQ(store_.StoreItem(item), FileResult::Unencodable);
-    EXPECT_EQ(store_.SaveItem("memo", item), SaveOutcome::Unencodable);
+    EXPECT_EQ(store_.SaveItem("memo", item).outcome, SaveOutcome::Unencodable);
 
     EXPECT_EQ(Listing(), before);
     for (const std::string& name : before) {
@@ -329,8 +331,8 @@ TEST_F(ItemStoreTest, AMissingDataFolderIsAFailureNotAMissingItem) {
     ItemStore gone(temp_.Path("gone"));
     EXPECT_EQ(gone.StoreItem(Sample("memo")), FileResult::Failed);
     EXPECT_EQ(gone.CreateNewItem(), FileResult::Failed);
-    EXPECT_EQ(gone.SaveItem("memo", Sample("memo")), SaveOutcome::Failed);
-    EXPECT_EQ(gone.SaveItem("memo", Sample("note")), SaveOutcome::Failed);
+    EXPECT_EQ(gone.SaveItem("memo", Sample("memo")).outcome, SaveOutcome::Failed);
+    EXPECT_EQ(gone.SaveItem("memo", Sample("note")).outcome, SaveOutcome::Failed);
     EXPECT_EQ(gone.ReadItem("memo").item, OnlyTitle("memo"));
     EXPECT_FALSE(std::filesystem::exists(temp_.Path("gone")));
 }
@@ -340,8 +342,8 @@ TEST_F(ItemStoreTest, ATitleTooLongForTheFileSystemIsAFailure) {
     Put("memo", FormerBytes());
     const std::string tooLong(300, 'a');
     EXPECT_EQ(store_.StoreItem(Sample(tooLong)), FileResult::Failed);
-    EXPECT_EQ(store_.SaveItem(tooLong, Sample(tooLong)), SaveOutcome::Failed);
-    EXPECT_EQ(store_.SaveItem("memo", Sample(tooLong)), SaveOutcome::Failed);
+    EXPECT_EQ(store_.SaveItem(tooLong, Sample(tooLong)).outcome, SaveOutcome::Failed);
+    EXPECT_EQ(store_.SaveItem("memo", Sample(tooLong)).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.RemoveItem(tooLong), FileResult::Failed);
     EXPECT_EQ(store_.ReadItem(tooLong).item, OnlyTitle(tooLong));
     EXPECT_EQ(Get("memo"), FormerBytes());
@@ -360,10 +362,10 @@ TEST_F(ItemStoreTest, ARewriteKeepsTheItemsRwxBitsAndANewItemIsPrivate) {
         SCOPED_TRACE(testing::Message() << std::oct << c.before);
         Put("memo", FormerBytes());
         ASSERT_EQ(::chmod(File("memo").c_str(), c.before), 0);
-        EXPECT_EQ(store_.SaveItem("memo", Sample("memo")), SaveOutcome::Written);
+        EXPECT_EQ(store_.SaveItem("memo", Sample("memo")).outcome, SaveOutcome::Written);
         EXPECT_EQ(ModeOf(File("memo")), c.after);
         // The rename path rewrites the renamed file: the same mode.
-        EXPECT_EQ(store_.SaveItem("memo", Sample("note")), SaveOutcome::Written);
+        EXPECT_EQ(store_.SaveItem("memo", Sample("note")).outcome, SaveOutcome::Written);
         EXPECT_EQ(ModeOf(File("note")), c.after);
         ASSERT_EQ(::unlink(File("note").c_str()), 0);
     }
@@ -413,9 +415,9 @@ TEST_F(ItemStoreTest, AShortWriteNeverTruncatesTheItem) {
     {
         FileSizeLimit limit(40);
         ASSERT_TRUE(limit.Active());
-        sameTitle = store_.SaveItem("memo", big);
+        sameTitle = store_.SaveItem("memo", big).outcome;
         template55 = store_.CreateNewItem();
-        renamed = store_.SaveItem("memo", bigNote);
+        renamed = store_.SaveItem("memo", bigNote).outcome;
     }
     EXPECT_EQ(sameTitle, SaveOutcome::Failed);
     EXPECT_EQ(template55, FileResult::Failed);
@@ -471,12 +473,12 @@ TEST_F(FullDiskTest, ASaveOnAFullDiskKeepsTheFormerContent) {
     ASSERT_FALSE(WriteBytes(data_ + "/probe.bin", "x")) << "the disk is not full";
     ::unlink((data_ + "/probe.bin").c_str());
 
-    EXPECT_EQ(store_.SaveItem("memo", Sample("memo")), SaveOutcome::Failed);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("memo")).outcome, SaveOutcome::Failed);
     EXPECT_EQ(Get("memo"), FormerBytes());
     EXPECT_EQ(store_.CreateNewItem(), FileResult::Failed);
 
     // The rename needs no space and stays done; the renamed file holds its former content.
-    EXPECT_EQ(store_.SaveItem("memo", Sample("note")), SaveOutcome::RenamedNotWritten);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("note")).outcome, SaveOutcome::RenamedNotWritten);
     EXPECT_EQ(Get("note"), FormerBytes());
     EXPECT_EQ(Get("keep"), FormerBytes());
     EXPECT_EQ(Listing(), (Names{"filler.bin", "keep.txt", "note.txt"}));
@@ -533,7 +535,7 @@ TEST_F(ItemStoreTest, MalformedFilesReadWithoutFailing) {
     // Bytes that are not code page 932 must not be saved back as something else.
     for (const auto& [title, bytes] : files) {
         if (title == "bad" || title == "junk") {
-            EXPECT_EQ(store_.SaveItem(title, store_.ReadItem(title).item),
+            EXPECT_EQ(store_.SaveItem(title, store_.ReadItem(title).item).outcome,
                       SaveOutcome::Unencodable);
             EXPECT_TRUE(Get(title) == bytes) << title << " changed";
         }
@@ -565,10 +567,10 @@ TEST_F(ItemStoreTest, AnOversizedFileIsReadInPartAndCannotBeSavedBack) {
     EXPECT_EQ(item.Comment.substr(item.Comment.size() - kFFFD.size()), kFFFD);
     EXPECT_EQ(store_.ReadStoredUrl("big"), "\"http://big/\"");
 
-    EXPECT_EQ(store_.SaveItem("big", item), SaveOutcome::Unencodable);
+    EXPECT_EQ(store_.SaveItem("big", item).outcome, SaveOutcome::Unencodable);
     Item renamed = item;
     renamed.Title = "moved";
-    EXPECT_EQ(store_.SaveItem("big", renamed), SaveOutcome::Unencodable);
+    EXPECT_EQ(store_.SaveItem("big", renamed).outcome, SaveOutcome::Unencodable);
     EXPECT_EQ(Listing(), Names{"big.txt"});
     EXPECT_TRUE(Get("big") == big) << "the oversized file changed";
 

@@ -170,7 +170,7 @@ TEST_P(StaleTitle, IsNotFoundAndTouchesNothing) {
     GetParam().change(*this);
     const Files after = FolderBytes(data_);
 
-    EXPECT_EQ(store_.SaveItem("memo", Sample("note", "https://new.example/")),
+    EXPECT_EQ(store_.SaveItem("memo", Sample("note", "https://new.example/")).outcome,
               SaveOutcome::NotFound);
     EXPECT_EQ(store_.RemoveItem("memo"), FileResult::NotFound);
     EXPECT_EQ(store_.ReadItem("memo").item, OnlyTitle("memo"));
@@ -210,7 +210,8 @@ TEST_P(RaceDuringSave, NeverReplacesTheirFileAndNeverLosesTheItem) {
     Put("keep.txt", kKeep);
 
     fs::FaultPlan plan(race.faults, {{race.when, 1, [&] { race.act(*this); }}});
-    EXPECT_EQ(store_.SaveItem("memo", Sample("note", "https://new.example/")), race.outcome);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("note", "https://new.example/")).outcome,
+              race.outcome);
     EXPECT_EQ(FolderBytes(data_), race.after);
 }
 
@@ -291,8 +292,8 @@ TEST_P(DataFolderGone, WritesFailListingIsEmptyReadsGiveTheTitleAlone) {
 
     EXPECT_EQ(store_.StoreItem(Sample("memo", "u")), FileResult::Failed);
     EXPECT_EQ(store_.CreateNewItem(), FileResult::Failed);
-    EXPECT_EQ(store_.SaveItem("memo", Sample("memo", "u")), SaveOutcome::Failed);
-    EXPECT_EQ(store_.SaveItem("memo", Sample("note", "u")), SaveOutcome::Failed);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("memo", "u")).outcome, SaveOutcome::Failed);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("note", "u")).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.RemoveItem("memo"), FileResult::Failed);
     EXPECT_EQ(store_.ListTitles().titles, Names{});
     EXPECT_FALSE(store_.HasItem("memo"));

@@ -55,13 +55,13 @@ TEST_F(PermissionsTest, AReadOnlyFileIsNeverReplaced) {
     Chmod(data_ + "/新規データ.txt", 0444);
     const Files before = FolderBytes(data_);
 
-    EXPECT_EQ(store_.SaveItem("memo", edited), SaveOutcome::Failed);
+    EXPECT_EQ(store_.SaveItem("memo", edited).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.StoreItem(edited), FileResult::Failed);
     EXPECT_EQ(store_.CreateNewItem(), FileResult::Failed);
     // Renamed, it would be rewritten just the same: it keeps its name too.
     Item renamed = edited;
     renamed.Title = "note";
-    EXPECT_EQ(store_.SaveItem("memo", renamed), SaveOutcome::Failed);
+    EXPECT_EQ(store_.SaveItem("memo", renamed).outcome, SaveOutcome::Failed);
 
     EXPECT_EQ(FolderBytes(data_), before);
     EXPECT_EQ(ModeOf(data_ + "/memo.txt"), 0444u);
@@ -69,7 +69,7 @@ TEST_F(PermissionsTest, AReadOnlyFileIsNeverReplaced) {
 
     ASSERT_TRUE(test::WriteBytes(shortcuts_.ShortcutPath("memo"), "mine"));
     Chmod(shortcuts_.ShortcutPath("memo"), 0444);
-    EXPECT_EQ(shortcuts_.WriteShortcut("memo", "https://x.example/"), FileResult::Failed);
+    EXPECT_EQ(shortcuts_.WriteShortcut("memo", "https://x.example/").result, FileResult::Failed);
     EXPECT_EQ(test::ReadBytes(shortcuts_.ShortcutPath("memo")), "mine");
 
     // Deleting is the folder's business, and works.

@@ -146,7 +146,7 @@ TEST_P(TempFilePrivacy, AnotherUserOpensItOnlyWholeAndOnlyWhereTheItemAllows) {
     {
         const fs::FaultPlan plan({}, hooks);
         if (c.before) {
-            ASSERT_EQ(store.SaveItem("bank", item), SaveOutcome::Written);
+            ASSERT_EQ(store.SaveItem("bank", item).outcome, SaveOutcome::Written);
         } else {
             ASSERT_EQ(store.StoreItem(item), FileResult::Ok);
         }

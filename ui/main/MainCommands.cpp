@@ -1,9 +1,12 @@
 #include "ui/main/MainCommands.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "store/FileNames.h"
 #include "store/ItemFormat.h"
+#include "ui/main/ReasonLine.h"
 
 namespace torvela {
 namespace {
@@ -20,8 +23,17 @@ constexpr const char* kDeleteFailedPrompt =
 constexpr const char* kWriteFailedTitle = "ファイルを書き込めません。";
 constexpr const char* kNewItemFailedPrompt =
     "処理を中断します。\r\n「新規データ」を書き込めませんでした。";
-constexpr const char* kShortcutFailedPrompt =
-    "処理を中断します。\r\nショートカットファイルを書き込めませんでした。";
+
+// A save or shortcut the disk refused: no character of the user's to look for.
+std::string ItemWriteFailedPrompt(int error) {
+    return "処理を中断します。\r\nアイテムのファイルを書き込めませんでした。\r\n" +
+           ReasonLine(error);
+}
+
+std::string ShortcutFailedPrompt(const std::string& path, int error) {
+    return "処理を中断します。\r\nショートカットファイルを書き込めませんでした。\r\n" + path +
+           "\r\n" + ReasonLine(error);
+}
 
 // The buttons by index.
 constexpr int kOpenUrl = 0;
@@ -118,13 +130,14 @@ void MainCommands::CopyToClipboard(const TextBox& box, bool secret) {
     }
 }
 
-// A title with a separator writes nothing and says nothing, as a refused title always has; a
-// file that could not be written is said to be so.
+// A title with a separator or a URL the file cannot hold writes nothing and says nothing, as a
+// refused title always has; a file the disk would not take is said to be so.
 void MainCommands::WriteShortcut() {
-    const FileResult result =
-        shortcuts_.WriteShortcut(controls_.txtTitle.Text(), controls_.txtURL.Text());
-    if (result == FileResult::Failed || result == FileResult::Unencodable) {
-        desktop_.ShowMessageBox(kShortcutFailedPrompt, msgbox::ErrorOk, kWriteFailedTitle);
+    const std::string title = controls_.txtTitle.Text();
+    const WriteResult written = shortcuts_.WriteShortcut(title, controls_.txtURL.Text());
+    if (written.error != 0) {
+        desktop_.ShowMessageBox(ShortcutFailedPrompt(shortcuts_.ShortcutPath(title), written.error),
+                                msgbox::ErrorOk, kSaveFailedTitle);
     }
 }
 
@@ -185,14 +198,55 @@ void MainCommands::SaveItem() {
     if (item.Title == ShownTitle(storedTitle)) {
         item.Title = storedTitle;
     }
-    const SaveOutcome outcome = store_.SaveItem(storedTitle, item);
-    if (outcome != SaveOutcome::Written) {
-        desktop_.ShowMessageBox(kSaveFailedPrompt, msgbox::ErrorOk, kSaveFailedTitle);
+    const SaveResult saved = store_.SaveItem(storedTitle, item);
+    switch (saved.outcome) {
+        case SaveOutcome::Written:
+            controller_.ReloadItemList();
+            return;
+        case SaveOutcome::Failed:
+        case SaveOutcome::RenamedNotWritten:
+            desktop_.ShowMessageBox(ItemWriteFailedPrompt(saved.error), msgbox::ErrorOk,
+                                    kSaveFailedTitle);
+            // Renamed, the item shows under its new title with its former content; otherwise the
+            // boxes keep the edits for another try.
+            if (saved.outcome == SaveOutcome::RenamedNotWritten) {
+                controller_.ReloadItemList();
+            }
+            return;
+        case SaveOutcome::TitleTaken:
+        case SaveOutcome::TitleRefused:
+        case SaveOutcome::NotFound:
+        case SaveOutcome::Unencodable:
+            desktop_.ShowMessageBox(kSaveFailedPrompt, msgbox::ErrorOk, kSaveFailedTitle);
+            PointAtRefusal(saved.outcome);
+            return;
     }
-    // Where nothing on disk changed, the boxes keep the edits so the user can correct them.
-    if (outcome == SaveOutcome::Written || outcome == SaveOutcome::RenamedNotWritten) {
-        controller_.ReloadItemList();
+}
+
+// Where the message leaves the user to look: the title for a name that cannot be used, else the
+// first box (in tab order) holding a character the item file cannot keep, that character
+// selected.
+void MainCommands::PointAtRefusal(SaveOutcome outcome) {
+    if (outcome == SaveOutcome::TitleTaken || outcome == SaveOutcome::TitleRefused) {
+        controls_.txtTitle.SetFocus();
+        return;
     }
+    if (outcome != SaveOutcome::Unencodable) {
+        return;
+    }
+    const std::array<TextBox*, 6> boxes = {&controls_.txtURL,      controls_.txtCustom[0],
+                                           controls_.txtCustom[1], controls_.txtCustom[2],
+                                           controls_.txtCustom[3], &controls_.txtText};
+    for (TextBox* box : boxes) {
+        if (const std::optional<TextSpan> at =
+                FindUnstorable(box->Text(), box != &controls_.txtText)) {
+            box->SetFocus();
+            box->Select(at->start, at->length);
+            return;
+        }
+    }
+    // Only a NUL in the title is left to refuse.
+    controls_.txtTitle.SetFocus();
 }
 
 }  // namespace torvela

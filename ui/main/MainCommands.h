@@ -26,6 +26,7 @@ class MainCommands {
     void NewItem();
     void DeleteItem();
     void SaveItem();
+    void PointAtRefusal(SaveOutcome outcome);
     bool HasSelection() const;
     std::string SelectedTitle() const;
 

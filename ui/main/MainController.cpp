@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "store/FileNames.h"
 #include "ui/LineBreaks.h"
 #include "ui/main/BoxBounds.h"
+#include "ui/main/ReasonLine.h"
 
 namespace torvela {
 namespace {
@@ -32,11 +32,6 @@ bool NamesPassword(const std::string& title) {
     return false;
 }
 
-// The system's own words for an errno (strerror), in the user's language where it has them.
-std::string Reason(int error) {
-    return std::generic_category().message(error);
-}
-
 std::string FolderProblemText(const FolderProblem& problem, const std::string& folder) {
     std::string what;
     switch (problem.step) {
@@ -52,7 +47,7 @@ std::string FolderProblemText(const FolderProblem& problem, const std::string& f
     }
     std::string text = what + "\r\n" + folder;
     if (problem.error != 0) {
-        text += "\r\n理由: " + Reason(problem.error);
+        text += "\r\n" + ReasonLine(problem.error);
     }
     return text;
 }
@@ -60,7 +55,7 @@ std::string FolderProblemText(const FolderProblem& problem, const std::string& f
 // Shown in the comment box in place of an item that could not be read, so the empty boxes are
 // never taken for the item itself.
 std::string UnreadableMark(int error) {
-    return "（このファイルを読み込めません。\r\n理由: " + Reason(error) + "）";
+    return "（このファイルを読み込めません。\r\n" + ReasonLine(error) + "）";
 }
 
 }  // namespace

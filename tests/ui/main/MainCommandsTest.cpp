@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/FileSizeLimit.h"
@@ -320,6 +322,90 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"EmojiNewTitle", "delta", "smile \xF0\x9F\x98\x80", false}),
     [](const auto& info) { return info.param.name; });
 
+// ---- A refused save points at its cause ----
+
+// The boxes by their place in the tab order, the title first.
+enum Box { kTitle, kUrl, kCustom0, kCustom1, kCustom2, kCustom3, kComment, kNoBox };
+
+struct Cause {
+    std::string name;
+    std::vector<std::pair<Box, std::string>> texts;  // set after the selection display
+    Box focused;
+    std::string selected;
+};
+
+void PrintTo(const Cause& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusalCause : public SaveTest, public ::testing::WithParamInterface<Cause> {
+  protected:
+    FakeTextBox& BoxAt(Box box) {
+        switch (box) {
+            case kTitle:
+                return window.txtTitle;
+            case kUrl:
+                return window.txtURL;
+            case kComment:
+                return window.txtText;
+            default:
+                return window.txtCustom[static_cast<std::size_t>(box - kCustom0)];
+        }
+    }
+};
+
+// The message keeps its text; afterwards the user is taken to what blocks the save.
+TEST_P(RefusalCause, GetsTheFocusWithTheCharacterSelected) {
+    for (const auto& [box, text] : GetParam().texts) {
+        BoxAt(box).SetText(text);
+    }
+    const Names shown = Boxes();
+
+    commands.imgButton_Click(4);
+
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+    for (int box = kTitle; box < kNoBox; ++box) {
+        EXPECT_EQ(BoxAt(static_cast<Box>(box)).focused, box == GetParam().focused) << box;
+    }
+    if (GetParam().focused != kNoBox) {
+        EXPECT_EQ(BoxAt(GetParam().focused).selected, GetParam().selected);
+    }
+    EXPECT_EQ(Boxes(), shown);
+    EXPECT_EQ(window.lstMain.ListIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, RefusalCause,
+    ::testing::Values(
+        Cause{"TakenTitle", {{kTitle, "gamma"}}, kTitle, ""},
+        Cause{"SlashInTitle", {{kTitle, "a/b"}}, kTitle, ""},
+        Cause{"BackslashInTitle", {{kTitle, "a\\b"}}, kTitle, ""},
+        Cause{"CopyrightInUrl", {{kUrl, "https://x.example/©2024"}}, kUrl, "©"},
+        Cause{"TheFirstInTabOrder",
+              {{kComment, "smile \xF0\x9F\x98\x80"}, {kCustom1, "a™"}, {kCustom3, "é"}},
+              kCustom1,
+              "™"},
+        Cause{"TheFirstInItsBox", {{kCustom0, "ab•c©"}}, kCustom0, "•"},
+        Cause{"AfterLineBreaksInTheComment",
+              {{kComment, "one\r\ntwo\r\nthree \xF0\x9F\x98\x80 four"}},
+              kComment,
+              "\xF0\x9F\x98\x80"},
+        Cause{"AReplacementCharacter", {{kCustom2, "\xEF\xBF\xBD"}}, kCustom2, "\xEF\xBF\xBD"},
+        // An unencodable title is a file name in UTF-8: only its NUL is refused.
+        Cause{"EmojiTitleIsNoCause", {{kTitle, "\xF0\x9F\x98\x80"}, {kUrl, "é"}}, kUrl, "é"},
+        Cause{"NulInTitle", {{kTitle, std::string("a\0b", 3)}}, kTitle, ""}),
+    [](const auto& info) { return info.param.name; });
+
+// The file is gone: there is nothing in the boxes to change.
+TEST_F(SaveTest, AStaleTitleTakesTheFocusNowhere) {
+    ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
+    Save("delta");
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+    for (const FakeTextBox* box : {&window.txtTitle, &window.txtURL, &window.txtText}) {
+        EXPECT_FALSE(box->focused);
+    }
+}
+
 TEST_F(SaveTest, AWriteThatFailsAfterTheRenameIsReportedAndReloaded) {
     window.txtText.SetText(std::string(4096, 'x'));
     {
@@ -327,7 +413,7 @@ TEST_F(SaveTest, AWriteThatFailsAfterTheRenameIsReportedAndReloaded) {
         ASSERT_TRUE(limit.Active());
         Save("0-renamed");
     }
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", ItemWriteFailed(EFBIG)}));
     EXPECT_EQ(DataFiles(), (Names{"0-renamed.txt", "alpha.txt", "gamma.txt"}));
     EXPECT_EQ(Stored("0-renamed"), BytesOf(Sample("beta")));
     ExpectReloaded();

@@ -302,6 +302,24 @@ TEST_F(MainFaultsTest, ADeleteOfAFileRenamedAwayIsReportedAndTheListReloaded) {
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
 }
 
+// The shortcut button said nothing when the file could not be written.
+TEST_F(MainFaultsTest, AShortcutTheDiskRefusesIsReportedWithItsPath) {
+    Select(1);
+    {
+        fs::FaultPlan plan({{Call::Open, 1, ENOSPC}});
+        commands.imgButton_Click(9);
+    }
+    EXPECT_EQ(desktop.calls,
+              (Calls{"Beep", test::ShortcutFailed(shortcuts.ShortcutPath("beta"), ENOSPC)}));
+
+    // A title that names no file stays a silent refusal.
+    desktop.calls.clear();
+    window.txtTitle.SetText("a/b");
+    commands.imgButton_Click(9);
+    EXPECT_EQ(desktop.calls, Calls{"Beep"});
+    EXPECT_EQ(test::ListNames(program.Path()), (Names{"data"}));
+}
+
 // ---- A save that fails part-way ----
 
 enum class Left { Unchanged, RenamedOnly, Written };
@@ -349,8 +367,14 @@ TEST_P(FailingSave, ShowsTheMessageAndLeavesTheItemWhole) {
             break;
     }
     EXPECT_EQ(Data(), expected);
-    EXPECT_EQ(desktop.calls,
-              c.left == Left::Written ? Calls{"Beep"} : (Calls{"Beep", kSaveFailed}));
+    // The disk refused: its reason, not a character, is what the user is told about. Only the
+    // item file vanishing under the rewrite is the stale title's message.
+    const int error = c.faults.back().error;
+    const bool stale = c.title == "beta" && error == ENOENT;
+    const Calls told = c.left == Left::Written ? Calls{"Beep"}
+                       : stale                 ? Calls{"Beep", kSaveFailed}
+                                               : Calls{"Beep", test::ItemWriteFailed(error)};
+    EXPECT_EQ(desktop.calls, told);
     if (c.left == Left::Unchanged) {
         // Nothing on disk changed: the edits stay for another try.
         EXPECT_EQ(window.lstMain.ListIndex(), 1);

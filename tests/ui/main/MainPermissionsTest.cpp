@@ -80,7 +80,9 @@ TEST_F(MainPermissionsTest, AReadOnlyItemIsNotReplacedAndTheSaveSaysSo) {
     window.txtTitle.SetText("renamed");
     commands.imgButton_Click(4);
 
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed, "Beep", kSaveFailed}));
+    // The disk refused it: its reason, not a character to look for.
+    EXPECT_EQ(desktop.calls,
+              (Calls{"Beep", ItemWriteFailed(EACCES), "Beep", ItemWriteFailed(EACCES)}));
     EXPECT_EQ(Data(), before);
     // Nothing changed on disk: the edits stay for the user to copy.
     EXPECT_EQ(window.txtURL.Text(), "https://edited.example/");
@@ -100,8 +102,8 @@ TEST_F(MainPermissionsTest, AReadOnlyNewItemOrShortcutIsNotReplacedAndTheCommand
     commands.imgButton_Click(2);
     commands.imgButton_Click(9);
 
-    EXPECT_EQ(desktop.calls,
-              (Calls{"Beep", kConfirmOverwrite, kNewItemFailed, "Beep", kShortcutFailed}));
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmOverwrite, kNewItemFailed, "Beep",
+                                    ShortcutFailed(shortcuts.ShortcutPath("alpha"), EACCES)}));
     EXPECT_EQ(Data(), before);
     EXPECT_EQ(ReadBytes(shortcuts.ShortcutPath("alpha")), "mine");
 }

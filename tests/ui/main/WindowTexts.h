@@ -21,9 +21,20 @@ inline const std::string kDeleteFailed =
 inline const std::string kNewItemFailed =
     "ShowMessageBox 処理を中断します。\r\n「新規データ」を書き込めませんでした。"
     " | 16 | ファイルを書き込めません。";
-inline const std::string kShortcutFailed =
-    "ShowMessageBox 処理を中断します。\r\nショートカットファイルを書き込めませんでした。"
-    " | 16 | ファイルを書き込めません。";
+// A shortcut the disk refused, with its path and the system's reason.
+inline std::string ShortcutFailed(const std::string& path, int error) {
+    return "ShowMessageBox "
+           "処理を中断します。\r\nショートカットファイルを書き込めませんでした。\r\n" +
+           path + "\r\n理由: " + std::generic_category().message(error) +
+           " | 16 | ファイルを開けません。";
+}
+
+// A save the disk refused, with the system's reason.
+inline std::string ItemWriteFailed(int error) {
+    return "ShowMessageBox "
+           "処理を中断します。\r\nアイテムのファイルを書き込めませんでした。\r\n理由: " +
+           std::generic_category().message(error) + " | 16 | ファイルを開けません。";
+}
 
 // The comment box of an item whose file could not be read.
 inline std::string UnreadableComment(int error) {

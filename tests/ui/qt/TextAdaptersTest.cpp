@@ -41,5 +41,23 @@ TEST(QtPlainTextBoxTest, GivesBackCrLfLineBreaksAndKeepsNonBreakingSpaces) {
     EXPECT_EQ(box.Text(), "");
 }
 
+// Byte positions of the logic's UTF-8 text become the widget's own: UTF-16 units, with each
+// CR LF of the comment one character of the document.
+TEST(TextAdaptersTest, SelectTheByteRangeTheLogicNames) {
+    QLineEdit line;
+    QtLineEditBox lineBox(line);
+    const std::string text = "\xF0\x9F\x98\x80 銀行 ©2024";
+    lineBox.SetText(text);
+    lineBox.Select(text.find("©"), std::string("©").size());
+    EXPECT_EQ(line.selectedText(), QStringLiteral("©"));
+
+    QPlainTextEdit plain;
+    QtPlainTextBox plainBox(plain);
+    const std::string comment = "one\r\ntwo\r\n\r\nthree \xF0\x9F\x98\x80 four";
+    plainBox.SetText(comment);
+    plainBox.Select(comment.find("\xF0"), 4);
+    EXPECT_EQ(plain.textCursor().selectedText(), QString::fromUtf8("\xF0\x9F\x98\x80"));
+}
+
 }  // namespace
 }  // namespace torvela
