@@ -19,7 +19,8 @@ class DesktopServices {
     virtual ~DesktopServices() = default;
 
     // Opens the target with the desktop's default handler, without one enclosing pair of double
-    // quotes. An empty target does nothing. The outcome is not reported.
+    // quotes. A target that names no URL, web host or existing path (a bare word such as "URL",
+    // or nothing) opens nothing; see TargetToOpen. The outcome is not reported.
     virtual void ShellOpen(const std::string& target) = 0;
 
     virtual void ClearClipboard() = 0;

@@ -6,18 +6,12 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
-#include <string_view>
+#include <optional>
+
+#include "platform/OpenTarget.h"
 
 namespace torvela {
 namespace {
-
-std::string_view WithoutEnclosingQuotes(std::string_view target) {
-    if (target.size() >= 2 && target.front() == '"' && target.back() == '"') {
-        target.remove_prefix(1);
-        target.remove_suffix(1);
-    }
-    return target;
-}
 
 // The parts of a Windows message box style that the program uses.
 constexpr int kButtonsMask = 0x0F;
@@ -47,13 +41,13 @@ QMessageBox::Icon IconOf(int style) {
 }  // namespace
 
 void QtDesktopServices::ShellOpen(const std::string& target) {
-    const std::string_view bare = WithoutEnclosingQuotes(target);
-    if (bare.empty()) {
+    const std::optional<std::string> chosen = TargetToOpen(target);
+    if (!chosen) {
         return;
     }
     // fromUserInput completes what a desktop shell would open without a scheme
     // (www.example.com, a path); openUrl starts the handler directly, never through a shell.
-    const QUrl url = QUrl::fromUserInput(QString::fromUtf8(bare.data(), bare.size()));
+    const QUrl url = QUrl::fromUserInput(QString::fromStdString(*chosen));
     if (url.isValid()) {
         QDesktopServices::openUrl(url);
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Opening URLs: button 0 opens the URL box as edited, a double click opens the stored URL. The
-# default browser is a stand-in that records what it was asked to open.
+# Opening URLs: button 0 opens the URL box as edited, a double click opens the stored URL, and
+# the new item's word "URL" opens nothing. The default browser is a stand-in that records what it
+# was asked to open.
 source "$(dirname "$0")/xsession.sh"
 
 browser="$e2e_scratch/browser"
@@ -18,13 +19,31 @@ opened_is() {
     [ "$(cat "$opened")" = "$1" ]
 }
 
-start_main_window "$1" "$windows_items"
+start_x
+
+# A first start: the template's URL box holds URL and its file "URL". Neither reaches the
+# browser; the check that follows the next start finds the recorder holding its URL alone.
+start_program "$1" "$e2e_scratch/fresh"
+window=$(wait_for_window "Torvela 1.0")
+xdotool windowactivate --sync "$window"
+click_button "$window" 0
+xdotool mousemove --window "$window" 40 14 click --repeat 2 --delay 80 1
+# The program ends only after it has handled the clicks before the close.
+wmctrl -i -c "$window"
+timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the first start did not end"
+
+program="$e2e_scratch/program"
+mkdir -p "$program"
+cp -r "$windows_items" "$program/data"
+start_program "$1" "$program"
+window=$(wait_for_window "Torvela 1.0")
+xdotool windowactivate --sync "$window"
 
 # The first entry, alpha, stores www.alpha.example: completed the way a shell would.
 type_into_box "$window" 3000 480 "https://edited.example/path?q=1"
 click_button "$window" 0
 poll 30 opened_is "https://edited.example/path?q=1" ||
-    fail "button 0 opened '$(cat "$opened")'"
+    fail "the browser was asked to open '$(cat "$opened")'"
 
 # The list's first row, double-clicked: the stored URL, not the edit.
 : >"$opened"

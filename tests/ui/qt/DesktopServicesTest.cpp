@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 namespace torvela {
 namespace {
 
@@ -51,17 +53,45 @@ TEST_F(ShellOpenTest, DropsOneEnclosingPairOfQuotes) {
 }
 
 TEST_F(ShellOpenTest, CompletesTargetsWithoutScheme) {
+    const test::TempFolder folder;
+    const std::string file = folder.Path("some file.txt");
+    ASSERT_TRUE(test::WriteBytes(file, "text"));
     desktop.ShellOpen("www.example.com");
-    desktop.ShellOpen("/tmp/some file.txt");
-    ASSERT_EQ(recorder.opened.size(), 2);
+    desktop.ShellOpen(file);
+    desktop.ShellOpen("localhost:8080/status");
+    ASSERT_EQ(recorder.opened.size(), 3);
     EXPECT_EQ(recorder.opened[0], QUrl(QStringLiteral("http://www.example.com")));
-    EXPECT_EQ(recorder.opened[1], QUrl::fromLocalFile(QStringLiteral("/tmp/some file.txt")));
+    EXPECT_EQ(recorder.opened[1], QUrl::fromLocalFile(QString::fromStdString(file)));
+    EXPECT_EQ(recorder.opened[2], QUrl(QStringLiteral("http://localhost:8080/status")));
+}
+
+// The new item's URL is the word "URL": fromUserInput alone made it http://url, an error page.
+// The host opened last shows that the recorder was listening.
+TEST_F(ShellOpenTest, ABareWordOrAMissingPathOpensNothing) {
+    for (const char* target : {"URL", "\"URL\"", "foo", "/no/such/torvela/file"}) {
+        desktop.ShellOpen(target);
+    }
+    desktop.ShellOpen("example.co.jp/path");
+    ASSERT_EQ(recorder.opened.size(), 1);
+    EXPECT_EQ(recorder.opened[0], QUrl(QStringLiteral("http://example.co.jp/path")));
 }
 
 TEST_F(ShellOpenTest, AnEmptyTargetOpensNothing) {
     desktop.ShellOpen("");
     desktop.ShellOpen("\"\"");
     EXPECT_TRUE(recorder.opened.isEmpty());
+}
+
+// fromUserInput read "ｈｔｔｐｓ" as a host name: http://https//全角.jp, and nothing at all when
+// the colon and slashes are full-width too.
+TEST_F(ShellOpenTest, NarrowsAFullWidthUrl) {
+    desktop.ShellOpen("ｈｔｔｐｓ://全角.jp");
+    desktop.ShellOpen("ｈｔｔｐｓ：／／全角.jp");
+    ASSERT_EQ(recorder.opened.size(), 2);
+    for (const QUrl& url : recorder.opened) {
+        EXPECT_EQ(url, QUrl(QStringLiteral("https://全角.jp")));
+        EXPECT_EQ(url.toEncoded(), QByteArrayLiteral("https://xn--15q488k.jp"));
+    }
 }
 
 TEST(ClipboardTest, HoldsExactlyThePlainTextAndClears) {
