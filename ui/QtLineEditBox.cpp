@@ -4,12 +4,15 @@
 #include <limits>
 #include <utility>
 
+#include "ui/LineBreakGuard.h"
+
 namespace torvela {
 
 QtLineEditBox::QtLineEditBox(QLineEdit& widget, std::string tag)
     : widget_(widget), tag_(std::move(tag)) {
     // QLineEdit cuts text at 32767 characters by default; a stored field has no such limit.
     widget_.setMaxLength(std::numeric_limits<int>::max());
+    widget_.setValidator(new LineBreakGuard(widget_));
 }
 
 std::string QtLineEditBox::Text() const {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "ui/ItemListWidget.h"
 #include "ui/Twips.h"
 #include "ui/main/MainLayout.h"
 #include "ui/main/WindowlessPainter.h"
@@ -43,7 +44,7 @@ QPlainTextEdit* MakeCommentBox(QWidget* parent) {
 }
 
 QListWidget* MakeItemList(QWidget* parent) {
-    auto* list = Place(new QListWidget(parent), layout::kItemList, "lstMain");
+    auto* list = Place(new ItemListWidget(parent), layout::kItemList, "lstMain");
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     return list;

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QTest>
+#include <ostream>
+#include <string>
+
+#include "store/ItemStore.h"
+#include "store/ShortcutWriter.h"
+#include "tests/fakes/FakeDesktopServices.h"
+#include "tests/support/TempFolder.h"
+#include "ui/main/MainWindow.h"
+
+namespace torvela {
+namespace {
+
+using test::TempFolder;
+
+// What a person does to the list that must leave the selected entry selected.
+struct Gesture {
+    const char* name;
+    void (*apply)(QListWidget& list);
+};
+
+void PrintTo(const Gesture& gesture, std::ostream* out) {
+    *out << gesture.name;
+}
+
+QPoint BelowTheLastEntry(const QListWidget& list) {
+    return {list.viewport()->width() / 2, list.viewport()->height() - 4};
+}
+
+QPoint OnTheSelectedEntry(const QListWidget& list) {
+    return list.visualItemRect(list.currentItem()).center();
+}
+
+class ItemListSelectionTest : public ::testing::TestWithParam<Gesture> {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(store.CreateDataFolder(), 0);
+        for (const char* title : {"a", "b", "c"}) {
+            ASSERT_EQ(store.StoreItem({.Title = title, .URL = "https://x.example/"}),
+                      FileResult::Ok);
+        }
+        window.Load();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(url, nullptr);
+        ASSERT_LT(list->visualItemRect(list->item(2)).bottom(), BelowTheLastEntry(*list).y());
+        list->setFocus();
+    }
+
+    void Click(int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+
+    QString Position() const {
+        for (const QLabel* panel : window.findChild<QStatusBar*>()->findChildren<QLabel*>()) {
+            if (panel->text().contains(u'/')) {
+                return panel->text();
+            }
+        }
+        return {};
+    }
+
+    QList<QListWidgetItem*> Selected() const { return list->selectedItems(); }
+
+    TempFolder folder;
+    ItemStore store{folder.Path("data")};
+    ShortcutWriter shortcuts{folder.Path()};
+    FakeDesktopServices desktop;
+    MainWindow window{store, shortcuts, desktop};
+    QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("lstMain"));
+    QLineEdit* url = window.findChild<QLineEdit*>(QStringLiteral("txtURL"));
+};
+
+TEST_P(ItemListSelectionTest, TheCurrentEntryStaysSelectedAndIsNotShownAgain) {
+    Click(1);
+    ASSERT_EQ(list->currentRow(), 1);
+    ASSERT_EQ(Selected(), QList<QListWidgetItem*>{list->item(1)});
+    // An edit that another selection display would overwrite with the stored URL.
+    url->setText(QStringLiteral("edited"));
+
+    GetParam().apply(*list);
+
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(Selected(), QList<QListWidgetItem*>{list->item(1)});
+    EXPECT_EQ(url->text(), QStringLiteral("edited"));
+    EXPECT_EQ(Position(), QStringLiteral("2/3"));
+
+    // Another entry is still selected and shown by a click.
+    Click(2);
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(Selected(), QList<QListWidgetItem*>{list->item(2)});
+    EXPECT_EQ(url->text(), QStringLiteral("https://x.example/"));
+    EXPECT_EQ(Position(), QStringLiteral("3/3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, ItemListSelectionTest,
+    ::testing::Values(Gesture{"ClickBelowTheLastEntry",
+                              [](QListWidget& list) {
+                                  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                                                    BelowTheLastEntry(list));
+                              }},
+                      Gesture{"RightClickBelowTheLastEntry",
+                              [](QListWidget& list) {
+                                  QTest::mouseClick(list.viewport(), Qt::RightButton, {},
+                                                    BelowTheLastEntry(list));
+                              }},
+                      Gesture{"CtrlClickBelowTheLastEntry",
+                              [](QListWidget& list) {
+                                  QTest::mouseClick(list.viewport(), Qt::LeftButton,
+                                                    Qt::ControlModifier, BelowTheLastEntry(list));
+                              }},
+                      Gesture{"CtrlClickTheSelectedEntry",
+                              [](QListWidget& list) {
+                                  QTest::mouseClick(list.viewport(), Qt::LeftButton,
+                                                    Qt::ControlModifier, OnTheSelectedEntry(list));
+                              }},
+                      Gesture{"CtrlSpace",
+                              [](QListWidget& list) {
+                                  QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+                              }},
+                      // From the selected entry down past the last one, the button held.
+                      Gesture{"DragBelowTheLastEntry",
+                              [](QListWidget& list) {
+                                  QTest::mousePress(list.viewport(), Qt::LeftButton, {},
+                                                    OnTheSelectedEntry(list));
+                                  QTest::mouseMove(list.viewport(), BelowTheLastEntry(list));
+                                  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {},
+                                                      BelowTheLastEntry(list));
+                              }}),
+    [](const ::testing::TestParamInfo<Gesture>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace torvela
