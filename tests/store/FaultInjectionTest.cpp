@@ -217,10 +217,6 @@ struct Row {
     Seen outcome;
 };
 
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
-
 // A rewrite makes these calls: the check that the user may write the file it replaces (over an
 // existing file only), open of a temporary file, write until all is written, fchmod, fsync,
 // close, rename over the file; then open, fsync and close of the folder, which only make the new
@@ -317,6 +313,14 @@ std::vector<Row> RemoveRows() {
 
 using OpRow = std::tuple<Operation, Row>;
 
+std::string CaseName(const OpRow& c) {
+    return std::get<0>(c).name + "_" + std::get<1>(c).name;
+}
+
+void PrintTo(const OpRow& c, std::ostream* os) {
+    *os << CaseName(c);
+}
+
 std::vector<OpRow> AllRows() {
     std::vector<OpRow> all;
     for (const Operation& op : Operations()) {
@@ -345,9 +349,8 @@ TEST_P(WriteFault, ReportsTheOutcomeAndLeavesEveryFileWhole) {
     EXPECT_EQ(run.leakedDescriptors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Store, WriteFault, ::testing::ValuesIn(AllRows()), [](const auto& info) {
-    return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
-});
+INSTANTIATE_TEST_SUITE_P(Store, WriteFault, ::testing::ValuesIn(AllRows()),
+                         [](const auto& info) { return CaseName(info.param); });
 
 // ---- Every call of the operation in turn ----
 
@@ -483,7 +486,18 @@ class ReadOnlyFolder {
     bool mounted_ = false;
 };
 
-class ReadOnly : public ::testing::TestWithParam<std::tuple<Mount, Operation>> {};
+using MountOp = std::tuple<Mount, Operation>;
+
+std::string CaseName(const MountOp& c) {
+    return std::string(std::get<0>(c) == Mount::ReadOnlyBind ? "Bind_" : "Tmpfs_") +
+           std::get<1>(c).name;
+}
+
+void PrintTo(const MountOp& c, std::ostream* os) {
+    *os << CaseName(c);
+}
+
+class ReadOnly : public ::testing::TestWithParam<MountOp> {};
 
 TEST_P(ReadOnly, EveryWriteFailsAndReadingStillWorks) {
     const auto& [kind, op] = GetParam();
@@ -504,14 +518,11 @@ TEST_P(ReadOnly, EveryWriteFailsAndReadingStillWorks) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Store, ReadOnly,
-    ::testing::Combine(::testing::Values(Mount::ReadOnlyBind, Mount::ReadOnlyTmpfs),
-                       ::testing::ValuesIn(Operations())),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param) == Mount::ReadOnlyBind ? "Bind_" : "Tmpfs_") +
-               std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Store, ReadOnly,
+                         ::testing::Combine(::testing::Values(Mount::ReadOnlyBind,
+                                                              Mount::ReadOnlyTmpfs),
+                                            ::testing::ValuesIn(Operations())),
+                         [](const auto& info) { return CaseName(info.param); });
 
 // ---- Titles near the file system's limit of 255 bytes a name ----
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,14 @@ class ShortcutWriterTest : public ::testing::Test {
 };
 
 struct UrlCase {
+    std::string name;
     std::string url;
     std::string encoded;
 };
+
+void PrintTo(const UrlCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShortcutBytesTest : public ShortcutWriterTest,
                           public ::testing::WithParamInterface<UrlCase> {};
@@ -38,12 +44,13 @@ TEST_P(ShortcutBytesTest, IsTwoCrLfLinesInCodePage932TwentySixBytesLongerThanThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Urls, ShortcutBytesTest,
-                         ::testing::Values(UrlCase{"https://example.com/a?b=c&d=\"e\"",
+                         ::testing::Values(UrlCase{"QueryAndQuotes",
+                                                   "https://example.com/a?b=c&d=\"e\"",
                                                    "https://example.com/a?b=c&d=\"e\""},
-                                           UrlCase{"", ""},
-                                           UrlCase{
-                                               "https://例え.jp/パス",
-                                               "https://\x97\xe1\x82\xa6.jp/\x83\x70\x83\x58"}));
+                                           UrlCase{"Empty", "", ""},
+                                           UrlCase{"JapaneseHostAndPath", "https://例え.jp/パス",
+                                                   "https://\x97\xe1\x82\xa6.jp/\x83\x70\x83\x58"}),
+                         [](const auto& info) { return info.param.name; });
 
 // A new shortcut is the user's alone, as an item is; one the user opened up stays so.
 TEST_F(ShortcutWriterTest, ReplacesAnExistingShortcutWithoutAQuestion) {

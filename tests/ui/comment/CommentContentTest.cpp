@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "ui/comment/CommentContent.h"
 #include "ui/comment/CommentLayout.h"
 
@@ -23,10 +26,15 @@ TEST(CommentContentTest, VersionTextIsSixLinesWithoutFinalLineBreak) {
 }
 
 struct FitCase {
+    std::string name;
     int clientWidth;
     int clientHeight;
     CommentBoxSize expected;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FitCommentBoxTest : public ::testing::TestWithParam<FitCase> {};
 
@@ -40,10 +48,14 @@ TEST_P(FitCommentBoxTest, KeepsMarginsAndNeverGoesNegative) {
 // Heights at or below the two margins (240) leave the height as it was.
 INSTANTIATE_TEST_SUITE_P(
     Sizes, FitCommentBoxTest,
-    ::testing::Values(FitCase{4695, 3135, {4455, 2895}}, FitCase{9000, 6000, {8760, 5760}},
-                      FitCase{4695, 255, {4455, 15}}, FitCase{4695, 240, {4455, 700}},
-                      FitCase{4695, 0, {4455, 700}}, FitCase{240, 3135, {0, 2895}},
-                      FitCase{100, 100, {0, 700}}));
+    ::testing::Values(FitCase{"TheWindowsOwnSize", 4695, 3135, {4455, 2895}},
+                      FitCase{"ALargerWindow", 9000, 6000, {8760, 5760}},
+                      FitCase{"JustTallerThanTheMargins", 4695, 255, {4455, 15}},
+                      FitCase{"AsTallAsTheMargins", 4695, 240, {4455, 700}},
+                      FitCase{"NoHeight", 4695, 0, {4455, 700}},
+                      FitCase{"AsWideAsTheMargins", 240, 3135, {0, 2895}},
+                      FitCase{"NarrowerAndLowerThanTheMargins", 100, 100, {0, 700}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace torvela

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,10 +35,15 @@ class MainCommandsTest : public CommandsFixture {
 // ---- Buttons that change nothing on disk ----
 
 struct ButtonCase {
+    std::string name;
     int index;
     Calls desktop;        // after the beep
     Calls commentWindow;  // calls of the comment window
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ButtonTest : public MainCommandsTest, public ::testing::WithParamInterface<ButtonCase> {};
 
@@ -61,15 +67,20 @@ TEST_P(ButtonTest, BeepsFirstThenRunsItsCommandAndLeavesListAndBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ButtonTest,
-    ::testing::Values(ButtonCase{0, {"ShellOpen www.edited.example"}, {}},
-                      ButtonCase{1, {"ClearClipboard", "SetClipboardText www.edited.example"}, {}},
-                      ButtonCase{5, {"ClearClipboard", "SetClipboardText user-beta"}, {}},
-                      ButtonCase{6, {"ClearClipboard", "SetClipboardText secret-beta"}, {}},
-                      ButtonCase{7, {"ClearClipboard"}, {}},
-                      ButtonCase{
-                          8, {}, {"ShowComment edited title | comment of beta\r\nsecond line"}},
-                      ButtonCase{9, {}, {}}, ButtonCase{10, {}, {"ShowVersionInfo"}},
-                      ButtonCase{11, {}, {}}, ButtonCase{-1, {}, {}}, ButtonCase{32767, {}, {}}));
+    ::testing::Values(
+        ButtonCase{"OpenUrl", 0, {"ShellOpen www.edited.example"}, {}},
+        ButtonCase{"CopyUrl", 1, {"ClearClipboard", "SetClipboardText www.edited.example"}, {}},
+        ButtonCase{"CopyCustom1", 5, {"ClearClipboard", "SetClipboardText user-beta"}, {}},
+        ButtonCase{"CopyCustom2", 6, {"ClearClipboard", "SetClipboardText secret-beta"}, {}},
+        ButtonCase{"ClearClipboard", 7, {"ClearClipboard"}, {}},
+        ButtonCase{
+            "ShowComment", 8, {}, {"ShowComment edited title | comment of beta\r\nsecond line"}},
+        // The shortcut goes to the program folder, not among the items.
+        ButtonCase{"WriteShortcut", 9, {}, {}},
+        ButtonCase{"ShowVersion", 10, {}, {"ShowVersionInfo"}},
+        ButtonCase{"PastTheLastButton", 11, {}, {}}, ButtonCase{"NegativeIndex", -1, {}, {}},
+        ButtonCase{"LargestIndex", 32767, {}, {}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(MainCommandsTest, CopyButtonsLeaveTheClipboardAloneForAnEmptyBox) {
     window.txtURL.SetText("");
@@ -286,6 +297,10 @@ struct RefusedCase {
     std::string comment;  // empty: keep the edit
     bool removeOldFile;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedSaveTest : public SaveTest, public ::testing::WithParamInterface<RefusedCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,9 +91,14 @@ TEST_F(MainControllerTest, StartShowsTheAlphabeticallyFirstOfSeventeenItems) {
 }
 
 struct MaskCase {
+    std::string name;
     std::string custom2Title;
     bool masked;
 };
+
+void PrintTo(const MaskCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MaskTest : public MainControllerTest, public ::testing::WithParamInterface<MaskCase> {};
 
@@ -107,13 +113,18 @@ TEST_P(MaskTest, OnlyTheThreeExactWordsMaskTheValue) {
     EXPECT_TRUE(window.txtCustom[1].PasswordChar().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, MaskTest,
-                         ::testing::Values(MaskCase{"パスワード", true}, MaskCase{"PASS", true},
-                                           MaskCase{"PASSWORD", true}, MaskCase{"password", false},
-                                           MaskCase{"Pass", false}, MaskCase{"PASSWORD ", false},
-                                           MaskCase{" PASS", false}, MaskCase{"パスワード ", false},
-                                           MaskCase{"ＰＡＳＳ", false}, MaskCase{"", false},
-                                           MaskCase{"ID", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Titles, MaskTest,
+    ::testing::Values(MaskCase{"KatakanaPassword", "パスワード", true},
+                      MaskCase{"Pass", "PASS", true}, MaskCase{"Password", "PASSWORD", true},
+                      MaskCase{"LowerCasePassword", "password", false},
+                      MaskCase{"MixedCasePass", "Pass", false},
+                      MaskCase{"PasswordWithTrailingSpace", "PASSWORD ", false},
+                      MaskCase{"PassWithLeadingSpace", " PASS", false},
+                      MaskCase{"KatakanaPasswordWithTrailingSpace", "パスワード ", false},
+                      MaskCase{"FullWidthPass", "ＰＡＳＳ", false},
+                      MaskCase{"EmptyTitle", "", false}, MaskCase{"Id", "ID", false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(MainControllerTest, MaskFollowsTheStoredTitleAtEachSelection) {
     ASSERT_EQ(store.CreateDataFolder(), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct PathCase {
     int top;
     Writes writes;  // every write of the highlight along the path, after the start
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MainHoverTest : public ::testing::TestWithParam<PathCase> {
   protected:
