@@ -3,9 +3,11 @@
 # "test" for that and the tests too. Uses sudo when not root.
 set -euo pipefail
 
+# libxkbcommon-dev only lets Qt's CMake find XKB, which the program does not use: without it every
+# configure says "Could NOT find XKB".
 run_packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libxkbcommon-dev
     fonts-ipafont-gothic
 )
 test_packages=(
