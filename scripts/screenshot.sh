@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# A picture of the main window under a virtual X display, for the README and for a look at every
-# visible change. Builds the program first.
-#   scripts/screenshot.sh OUT.png [DATA_FOLDER_TO_COPY [ENTRY_TO_SELECT]]
-# The README's picture: scripts/screenshot.sh docs/main-window.png tests/e2e/fixtures/windows 4
+# A picture of the main window, or of the comment window that button 8 opens over it, under a
+# virtual X display, for the README and for a look at every visible change. Builds the program
+# first.
+#   scripts/screenshot.sh [--comment] OUT.png [DATA_FOLDER_TO_COPY [ENTRY_TO_SELECT]]
+# The README's pictures:
+#   scripts/screenshot.sh docs/main-window.png tests/e2e/fixtures/windows 4
+#   scripts/screenshot.sh --comment docs/comment-window.png tests/e2e/fixtures/windows 4
 set -euo pipefail
 cd "$(dirname "$0")/.."
+shot=main
+if [ "${1:-}" = --comment ]; then
+    shot=comment
+    shift
+fi
+if [ $# -lt 1 ]; then
+    echo "usage: $0 [--comment] OUT.png [DATA_FOLDER_TO_COPY [ENTRY_TO_SELECT]]" >&2
+    exit 2
+fi
 out=$(realpath -m "$1")
 data=${2:-}
 entry=${3:-0}
@@ -21,5 +33,29 @@ if [ "$entry" -gt 0 ]; then
 fi
 # Park the pointer on the window surface, so no hint or highlight shows.
 move_to_twips "$window" 2970 2500
-shoot "$window" "$out"
+target=$window
+if [ "$shot" = comment ]; then
+    click_button "$window" 8
+    # Its caption is the title followed by "のコメント".
+    poll 30 xdotool search --onlyvisible --name 'のコメント$' || fail "no comment window"
+    target=$(xdotool search --onlyvisible --name 'のコメント$' | head -n 1)
+    move_to_twips "$window" 2970 2500
+fi
+# The comment window with its frame, so that its caption shows.
+shoot_shot() {
+    if [ "$shot" = comment ]; then
+        import -frame -window "$target" "$out"
+    else
+        shoot "$target" "$out"
+    fi
+}
+# A window can be mapped before it is painted: shoot until two pictures in a row agree.
+settled() {
+    local before
+    before=$(md5sum <"$out")
+    shoot_shot
+    [ "$(md5sum <"$out")" = "$before" ]
+}
+shoot_shot
+poll 30 settled || fail "the picture did not settle"
 echo "$out"
