@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRegion>
+#include <algorithm>
+#include <cstdlib>
 
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -13,13 +15,24 @@ namespace {
 
 using main_layout::Element;
 
+// The whole logical pixels a line `width` pixels thick covers, the odd one on the top or left
+// side of its own row or column. A pen centres its width on the line, which puts the light line
+// in the middle of its dark partner: only rounding at 1x left the dark row on top. Whole logical
+// pixels map onto whole device pixels, in the same order, at every scale.
+QRect LineBand(const main_layout::Line& line, int width) {
+    const QPoint a(TwipsToPixels(line.x1), TwipsToPixels(line.y1));
+    const QPoint b(TwipsToPixels(line.x2), TwipsToPixels(line.y2));
+    const int before = width / 2;
+    if (a.y() == b.y()) {
+        return QRect(std::min(a.x(), b.x()), a.y() - before, std::abs(b.x() - a.x()), width);
+    }
+    return QRect(a.x() - before, std::min(a.y(), b.y()), width, std::abs(b.y() - a.y()));
+}
+
 void PaintLine(QPainter& painter, const QPalette& palette, const main_layout::Line& line) {
     // The light line is one pixel wide, its dark partner two, so one row of each shows.
-    QPen pen(palette.color(line.light ? QPalette::Light : QPalette::Dark), line.light ? 1 : 2);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    painter.drawLine(TwipsToPixels(line.x1), TwipsToPixels(line.y1), TwipsToPixels(line.x2),
-                     TwipsToPixels(line.y2));
+    painter.fillRect(LineBand(line, line.light ? 1 : 2),
+                     palette.color(line.light ? QPalette::Light : QPalette::Dark));
 }
 
 void PaintHighlight(QPainter& painter, const QPalette& palette, const QtShape& highlight) {

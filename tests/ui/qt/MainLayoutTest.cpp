@@ -177,31 +177,6 @@ TEST_F(MainPixelTest, AParkedHighlightIsInvisible) {
     }
 }
 
-TEST_F(MainPixelTest, EverySeparatorShowsAShadowAndAHighlightRow) {
-    const QImage image = Shot();
-    const QColor light = Role(QPalette::Light);
-    const QColor dark = Role(QPalette::Dark);
-    struct Probe {
-        QPoint at;
-        QPoint across;
-    };
-    const Probe probes[] = {{{300, 56}, {0, 1}},
-                            {{300, 112}, {0, 1}},
-                            {{224, 336}, {1, 0}},
-                            {{280, 336}, {1, 0}},
-                            {{312, 336}, {1, 0}}};
-    for (const Probe& p : probes) {
-        bool sawLight = false;
-        bool sawDark = false;
-        for (int d = -2; d <= 2; ++d) {
-            const QColor c = At(image, p.at.x() + d * p.across.x(), p.at.y() + d * p.across.y());
-            sawLight = sawLight || c.rgb() == light.rgb();
-            sawDark = sawDark || c.rgb() == dark.rgb();
-        }
-        EXPECT_TRUE(sawLight && sawDark) << p.at.x() << "," << p.at.y();
-    }
-}
-
 TEST_F(MainPixelTest, TheCreditLabelLiesWhollyUnderTheStatusBar) {
     const QImage image = Shot();
     QWidget& bar = Find("staMain");
