@@ -48,8 +48,7 @@ ListWindow::ListWindow(const ItemStore& store)
       boxes_{QtLineEditBox(*lines_[0]), QtLineEditBox(*lines_[1]), QtLineEditBox(*lines_[2]),
              QtLineEditBox(*lines_[3]), QtLineEditBox(*lines_[4]), QtLineEditBox(*lines_[5])},
       text_(*txtText_),
-      status_(*staMain_, TwipsToPixels(layout::kHintPanelWidth),
-              TwipsToPixels(layout::kPositionPanelWidth)),
+      status_(*staMain_, TwipsRect(layout::kHintPanel), TwipsRect(layout::kPositionPanel)),
       // The program folder holds the data folder.
       shortcuts_(std::filesystem::path(store.DataFolder()).parent_path().string()),
       controller_({list_,

@@ -6,21 +6,21 @@
 namespace torvela {
 namespace {
 
-QLabel* MakePanel(QStatusBar& bar, int width) {
+// Placed, not added to the bar: QStatusBar keeps 3 pixels above its widgets and 2 below, which
+// leaves a 17-pixel bar's panels 10 pixels inside their frames for a 13-pixel line of text.
+QLabel* MakePanel(QStatusBar& bar, QRect place) {
     auto* panel = new QLabel(&bar);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setFixedWidth(width);
+    panel->setGeometry(place);
     panel->setTextFormat(Qt::PlainText);
     return panel;
 }
 
 }  // namespace
 
-QtStatusBar::QtStatusBar(QStatusBar& bar, int hintWidth, int positionWidth)
-    : panels_{MakePanel(bar, hintWidth), MakePanel(bar, positionWidth)} {
+QtStatusBar::QtStatusBar(QStatusBar& bar, QRect hintPanel, QRect positionPanel)
+    : panels_{MakePanel(bar, hintPanel), MakePanel(bar, positionPanel)} {
     bar.setSizeGripEnabled(false);
-    bar.addWidget(panels_[0]);
-    bar.addPermanentWidget(panels_[1]);
 }
 
 std::string QtStatusBar::PanelText(int panel) const {

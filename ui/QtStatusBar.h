@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <array>
 
 #include "ui/StatusBar.h"
@@ -12,8 +13,8 @@ namespace torvela {
 // staMain: a status bar of two sunken text panels, the hint panel and the position panel.
 class QtStatusBar : public StatusBar {
   public:
-    // Creates the two panels in the bar, widths in logical pixels.
-    QtStatusBar(QStatusBar& bar, int hintWidth, int positionWidth);
+    // Creates the two panels in the bar, at their places in logical pixels of the bar.
+    QtStatusBar(QStatusBar& bar, QRect hintPanel, QRect positionPanel);
 
     std::string PanelText(int panel) const override;
     void SetPanelText(int panel, const std::string& text) override;

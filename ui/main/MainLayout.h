@@ -31,8 +31,10 @@ inline constexpr std::array<std::string_view, 4> kCustomTags = {
 inline constexpr Box kCommentBox{3000, 1800, 3855, 3015};
 inline constexpr Box kItemList{120, 120, 2775, 5100};
 inline constexpr Box kStatusBar{0, 5295, 6975, 255};
-inline constexpr int kHintPanelWidth = 5490;
-inline constexpr int kPositionPanelWidth = 1440;
+// The status bar's panels, from its top-left corner: the full height of the bar but for a
+// pixel above, so that a 9-point line has room inside their sunken frames.
+inline constexpr Box kHintPanel{15, 15, 5490, 240};
+inline constexpr Box kPositionPanel{5535, 15, 1440, 240};
 
 // The picture buttons.
 struct ButtonSpec {

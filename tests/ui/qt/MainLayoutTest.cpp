@@ -72,6 +72,11 @@ TEST_F(MainLayoutTest, EveryControlSitsAtItsPlace) {
     for (const GeometryCase& c : cases) {
         EXPECT_EQ(Find(c.name).geometry(), c.rect) << c.name;
     }
+    // The panels, in the bar: hint and position.
+    const QList<QLabel*> panels = Find("staMain").findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 2);
+    EXPECT_EQ(panels[0]->geometry(), QRect(1, 1, 366, 16));
+    EXPECT_EQ(panels[1]->geometry(), QRect(369, 1, 96, 16));
 }
 
 TEST_F(MainLayoutTest, ButtonsAreHitWhereTheyArePainted) {

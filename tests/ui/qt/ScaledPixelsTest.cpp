@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QStatusBar>
 #include <QTest>
 #include <cmath>
 #include <cstddef>
 #include <regex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
+#include "ui/main/MainLayout.h"
 #include "ui/main/MainWindow.h"
 
 // What the main window shows on a screen of any scale factor: these tests run at 1 here and at
@@ -26,6 +32,7 @@ class ScaledPixelsTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
+    QStatusBar& Bar() { return *window.findChild<QStatusBar*>(QStringLiteral("staMain")); }
     qreal Scale() const { return window.devicePixelRatio(); }
 
     test::TempFolder folder;
@@ -34,6 +41,114 @@ class ScaledPixelsTest : public ::testing::Test {
     FakeDesktopServices desktop;
     MainWindow window{store, shortcuts, desktop};
 };
+
+// The smallest rectangle holding every pixel of the image that is ink.
+template <typename IsInk>
+QRect InkBox(const QImage& image, IsInk isInk) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isInk(x, y)) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+// The text drawn by the panel's font and colours with room all round it.
+QImage Unclipped(const QLabel& panel, const QString& text, QRgb paper, int shift, qreal scale) {
+    const QFontMetrics metrics(panel.font());
+    const QSize room(metrics.horizontalAdvance(text) + 20, metrics.height() * 3);
+    QImage image(room * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(paper);
+    QPainter painter(&image);
+    painter.setFont(panel.font());
+    painter.setPen(panel.palette().color(panel.foregroundRole()));
+    painter.drawText(QPoint(10 + shift, metrics.height() * 2), text);
+    return image;
+}
+
+// Empty when both boxes hold the same ink, row for row; otherwise what differs.
+std::string InkDifference(const QImage& shown, QRect shownInk, const QImage& alone,
+                          QRect aloneInk) {
+    if (shownInk.size() != aloneInk.size()) {
+        return "ink " + std::to_string(shownInk.width()) + "x" + std::to_string(shownInk.height()) +
+               ", unclipped " + std::to_string(aloneInk.width()) + "x" +
+               std::to_string(aloneInk.height());
+    }
+    for (int row = 0; row < shownInk.height(); ++row) {
+        for (int x = 0; x < shownInk.width(); ++x) {
+            if (shown.pixel(shownInk.topLeft() + QPoint(x, row)) !=
+                alone.pixel(aloneInk.topLeft() + QPoint(x, row))) {
+                return "row " + std::to_string(row) + " of " + std::to_string(shownInk.height());
+            }
+        }
+    }
+    return {};
+}
+
+struct PanelCase {
+    int panel;  // 1: the hint panel, 2: the position panel
+    std::string_view text;
+};
+
+// Every hover hint and a short and a long position: they hold the tallest strokes there are,
+// the marks of デ, ド, バ and ピ, the tops of ク and フ, and digits.
+std::vector<PanelCase> PanelCases() {
+    std::vector<PanelCase> cases = {{1, "登録されているアイテムのリスト"},
+                                    {1, "アイテムのタイトル"},
+                                    {1, "アイテムのURL"},
+                                    {1, "アイテムのコメント"},
+                                    {2, "1/5"},
+                                    {2, "32770/32770"}};
+    for (const main_layout::ButtonSpec& button : main_layout::kButtons) {
+        cases.push_back({1, button.tag});
+    }
+    for (const std::string_view tag : main_layout::kCustomTags) {
+        cases.push_back({1, tag});
+    }
+    return cases;
+}
+
+TEST_F(ScaledPixelsTest, StatusPanelsShowEveryGlyphWholeAtEveryScale) {
+    const QList<QLabel*> panels = Bar().findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 2);
+    const QRect bar = Bar().geometry();
+    for (const PanelCase& c : PanelCases()) {
+        QLabel& panel = *panels[c.panel - 1];
+        const QString text =
+            QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size()));
+        panel.setText(QString());
+        const QImage blank = window.grab(bar).toImage();
+        panel.setText(text);
+        const QImage shown = window.grab(bar).toImage();
+        const QRect ink =
+            InkBox(shown, [&](int x, int y) { return shown.pixel(x, y) != blank.pixel(x, y); });
+        ASSERT_FALSE(ink.isEmpty()) << c.text;
+
+        // The panel puts its text on a whole logical pixel, at 1.5x a whole or a half device
+        // pixel, and glyphs are drawn at their place within a device pixel: of four origins a
+        // logical pixel apart, one lies as the panel's does on any scale in quarter steps.
+        const QRgb paper = blank.pixel(ink.center());
+        std::string difference;
+        for (const int shift : {0, 1, 2, 3}) {
+            const QImage alone = Unclipped(panel, text, paper, shift, Scale());
+            const QRect aloneInk =
+                InkBox(alone, [&](int x, int y) { return alone.pixel(x, y) != paper; });
+            const std::string found = InkDifference(shown, ink, alone, aloneInk);
+            if (found.empty()) {
+                difference.clear();
+                break;
+            }
+            if (difference.find(found) == std::string::npos) {
+                difference += (difference.empty() ? "" : "; ") + found;
+            }
+        }
+        EXPECT_EQ(difference, "") << c.text << " in panel " << c.panel << " at " << Scale();
+    }
+}
 
 struct Separator {
     QPoint from;  // logical pixels: the first pixel of the line's own row or column
