@@ -10,6 +10,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // How the desktop ties the window to its menu entry and so to the themed icon; on Wayland
+    // the only way.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TORVELA_APP_ID));
 
     // Every text the user sees is Japanese, the toolkit's own buttons and menus included,
     // whatever the system's locale.

@@ -8,12 +8,13 @@ set -euo pipefail
 run_packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libxkbcommon-dev
-    fonts-ipafont-gothic
+    fonts-ipafont-gothic librsvg2-bin
 )
 test_packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-xkb-utils xkb-data xfonts-base
     xdotool xclip openbox wmctrl imagemagick desktop-file-utils x11-utils
+    appstream hicolor-icon-theme libgtk-3-bin
     clang libclang-rt-14-dev
 )
 

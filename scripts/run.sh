@@ -1,9 +1,54 @@
 #!/usr/bin/env bash
-# Builds the program and starts it. Its data folder is build/data.
+# Builds the program, installs it for this user and starts it from there. The program folder is
+# ~/.local/share/torvela and the items are in its data folder, where no clean of the checkout
+# reaches; scripts/uninstall.sh removes the install and keeps them.
+# TORVELA_BUILD_DIR picks the build folder (default build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+build=${TORVELA_BUILD_DIR:-build}
+prefix=$HOME/.local
+folder=$prefix/share/torvela
+
+# Without a display Qt fails with a hint to reinstall, which would not help. A chosen platform
+# (offscreen, vnc...) may need none.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "Torvela needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set;" \
+        "to try it on a virtual display (Debian package xvfb): xvfb-run -a scripts/run.sh" >&2
+    exit 1
+fi
+
 scripts/install-packages.sh run
-cmake -S . -B build -DTORVELA_BUILD_TESTS=OFF
-cmake --build build --target torvela -j "$(nproc)"
-exec build/torvela "$@"
+# A build folder made by scripts/test.sh keeps its tests.
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DTORVELA_BUILD_TESTS=OFF
+cmake --build "$build" --target torvela torvela_icons -j "$(nproc)"
+cmake --install "$build" --prefix "$prefix" --strip
+
+# Before it was installed, the program ran in the build folder and kept its items there, and
+# its shortcut files beside them. On the first install they are copied, the items whole or not
+# at all, and the build folder is left as it is.
+if [ ! -e "$folder/data" ] && [ ! -L "$folder/data" ]; then
+    old=$build/data
+    if [ -d "$old" ]; then
+        copy=$(mktemp -d "$folder/.data-copy-XXXXXX")
+        cp -a "$old/." "$copy"
+        chmod --reference="$old" "$copy"
+        mv -T "$copy" "$folder/data"
+        shortcuts=("$build"/*.url)
+        [ -e "${shortcuts[0]}" ] || shortcuts=()
+        also=""
+        if [ ${#shortcuts[@]} -gt 0 ]; then
+            cp -an "${shortcuts[@]}" "$folder/"
+            also=" and ${#shortcuts[@]} shortcut file(s) to $folder"
+        fi
+        echo "Copied your items from $(realpath "$old") to $folder/data$also;" \
+            "the old ones are unchanged."
+    fi
+    # What the README once gave: an install with items and a menu entry of its own.
+    if [ -d "$prefix/lib/torvela/data" ]; then
+        echo "An earlier install in $prefix/lib/torvela keeps items of its own in its data" \
+            "folder; they were not copied." >&2
+    fi
+fi
+
+exec "$folder/torvela" "$@"
