@@ -1,8 +1,13 @@
 // The figures of the program against their floors, on generated folders of items.
 //
-//   torvela_bench [--sizes=1,1000,32767] [--once] [benchmark flags]
+//   torvela_bench [--sizes=1,1000,32767] [--listing-sizes=100000] [--runs=N] [--once]
+//                 [--folders=ROOT] [--instructions] [benchmark flags]
 //
-// Each figure F has its floor F_floor at the same size; scripts/bench.sh prints the ratios.
+// Each figure F has its floors at the same size: F_floor, which does the same work with the
+// least code, and for the saves F_floor_nodirsync beside it. Wall time: each figure runs right
+// before its floors, N times over, so that every pair sees the same state of the machine.
+// --instructions instead runs each one for a few steps under callgrind's count (see
+// bench/Instructions.h). scripts/bench.sh prints the ratios.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,7 +17,6 @@
 #include <array>
 #include <cstdlib>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -20,208 +24,359 @@
 #include <vector>
 
 #include "bench/Floors.h"
+#include "bench/Instructions.h"
 #include "bench/ItemFolder.h"
-#include "bench/ListWindow.h"
+#include "bench/Windows.h"
 #include "store/ItemFormat.h"
 #include "store/ItemStore.h"
+#include "ui/ItemListWidget.h"
 
 namespace torvela::bench {
 namespace {
 
-int Size(const benchmark::State& state) {
-    return static_cast<int>(state.range(0));
-}
+// Each figure sets itself up in its constructor; Step() is one round of what it measures, and
+// Problem() says what went wrong, if anything, once the steps are done.
 
-void ListTitles(benchmark::State& state) {
-    const ItemStore store(SharedFolder(Size(state)).Path());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(store.ListTitles().titles);
-    }
-}
+struct ListTitles {
+    explicit ListTitles(int size) : store(SharedFolder(size).Path()) {}
+    void Step() { benchmark::DoNotOptimize(store.ListTitles().titles); }
 
-void ListTitlesFloor(benchmark::State& state) {
-    const std::string& folder = SharedFolder(Size(state)).Path();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadTxtNames(folder));
-    }
-}
+    ItemStore store;
+};
 
-void ReloadItemList(benchmark::State& state) {
-    const ItemStore store(SharedFolder(Size(state)).Path());
-    ListWindow window(store);
-    for (auto _ : state) {
-        window.Controller().ReloadItemList();
-    }
-    if (window.List().ListCount() != Size(state) || window.List().ListIndex() != 0) {
-        state.SkipWithError("the list does not show the folder");
-    }
-}
+struct ListTitlesFloor {
+    explicit ListTitlesFloor(int size) : folder(SharedFolder(size).Path()) {}
+    void Step() { benchmark::DoNotOptimize(ReadTxtNames(folder)); }
 
-// The list's own part of ReloadItemList: the same fill through the adapter, nothing displayed.
-void ListFill(benchmark::State& state) {
-    const std::vector<std::string>& titles = SharedFolder(Size(state)).Titles();
-    BareListWindow window;
-    QtListBox list(window.List());
-    for (auto _ : state) {
+    std::string folder;
+};
+
+// The list's own part of a reload: the titles through the adapter into the program's list
+// widget, the first entry selected; nothing else in the window.
+struct ListFill {
+    explicit ListFill(int size) : titles(SharedFolder(size).Titles()), window(new ItemListWidget) {}
+    void Step() {
         list.Clear();
         for (const std::string& title : titles) {
             list.AddItem(title);
         }
         list.SetListIndex(0);
     }
-}
-
-void ReloadItemListFloor(benchmark::State& state) {
-    const std::vector<std::string>& titles = SharedFolder(Size(state)).Titles();
-    BareListWindow window;
-    for (auto _ : state) {
-        FillInOneCall(window.List(), titles);
+    std::string Problem() const {
+        return list.ListCount() == static_cast<int>(titles.size()) && list.ListIndex() == 0
+                   ? ""
+                   : "the list does not hold the titles";
     }
-}
+
+    const std::vector<std::string>& titles;
+    BareListWindow window;
+    QtListBox list{window.List()};
+};
+
+struct ListFillFloor {
+    explicit ListFillFloor(int size)
+        : titles(SharedFolder(size).Titles()), window(new QListWidget) {}
+    void Step() { FillList(window.List(), SortedEntries(titles)); }
+
+    const std::vector<std::string>& titles;
+    BareListWindow window;
+};
+
+// After every save, new item and delete: the folder listed again, the list refilled, its first
+// entry shown and painted.
+struct ReloadItemList {
+    explicit ReloadItemList(int size)
+        : size(size), store(SharedFolder(size).Path()), window(store) {}
+    void Step() {
+        window.Controller().ReloadItemList();
+        RunPending();
+    }
+    std::string Problem() {
+        return window.List().ListCount() == size && window.List().ListIndex() == 0
+                   ? ""
+                   : "the list does not show the folder";
+    }
+
+    int size;
+    ItemStore store;
+    ListWindow window;
+};
+
+struct ReloadItemListFloor {
+    explicit ReloadItemListFloor(int size) : size(size), window(SharedFolder(size).Path()) {
+        window.Window().show();
+    }
+    void Step() {
+        window.Reload();
+        RunPending();
+    }
+    std::string Problem() {
+        return window.List().count() == size && window.List().currentRow() == 0
+                   ? ""
+                   : "the list does not show the folder";
+    }
+
+    int size;
+    FloorWindow window;
+};
 
 // The entry in the middle of the list and the one after it, so that their place depends on the
 // size. A display goes back and forth between the two, as arrow keys do: every box gets a text
-// other than the one it holds.
-std::array<int, 2> MiddleRows(ListWindow& window) {
-    window.Controller().ReloadItemList();
-    const int count = window.List().ListCount();
+// other than the one it holds. With one entry, the list is cleared of its selection and the
+// entry selected again.
+std::array<int, 2> MiddleRows(int count) {
     return {count / 2, std::min(count / 2 + 1, count - 1)};
 }
 
-// The titles of those two entries, as the program's list orders them.
-std::array<std::string, 2> MiddleTitles(const ItemStore& store) {
-    ListWindow window(store);
-    const std::array<int, 2> rows = MiddleRows(window);
-    return {window.List().List(rows[0]), window.List().List(rows[1])};
+void SelectNext(QListWidget& list, const std::array<int, 2>& rows, int& at) {
+    if (rows[0] == rows[1]) {
+        list.setCurrentRow(-1);
+    }
+    list.setCurrentRow(rows[at]);
+    at = 1 - at;
 }
 
-void SelectionDisplay(benchmark::State& state) {
-    const ItemStore store(SharedFolder(Size(state)).Path());
-    ListWindow window(store);
-    const std::array<int, 2> rows = MiddleRows(window);
+struct SelectionDisplay {
+    explicit SelectionDisplay(int size)
+        : store(SharedFolder(size).Path()), window(store), rows(MiddleRows(size)) {}
+    void Step() {
+        SelectNext(window.List(), rows, at);
+        RunPending();
+    }
+    std::string Problem() {
+        return window.List().currentRow() == rows[1 - at] ? "" : "the display went elsewhere";
+    }
+
+    ItemStore store;
+    ProgramWindow window;
+    std::array<int, 2> rows;
     int at = 0;
-    for (auto _ : state) {
-        if (rows[0] == rows[1]) {
-            window.Controller().lstMain_Click();  // one item: clicked again
-        } else {
-            window.List().SetListIndex(rows[at]);  // the row change shows the item
-        }
-        at = 1 - at;
-    }
-    if (window.List().ListIndex() != rows[1 - at]) {
-        state.SkipWithError("the display went to another entry");
-    }
-}
+};
 
-// The two files read in the same turns.
-std::array<std::string, 2> MiddlePaths(const ItemStore& store) {
-    const std::array<std::string, 2> titles = MiddleTitles(store);
-    return {store.ItemPath(titles[0]), store.ItemPath(titles[1])};
-}
+struct SelectionDisplayFloor {
+    explicit SelectionDisplayFloor(int size)
+        : window(SharedFolder(size).Path()), rows(MiddleRows(size)) {
+        window.Reload();
+        window.Window().show();
+        RunPending();
+    }
+    void Step() {
+        SelectNext(window.List(), rows, at);
+        window.ShowEntry(window.List().currentRow());
+        RunPending();
+    }
+    std::string Problem() {
+        return window.List().currentRow() == rows[1 - at] ? "" : "the display went elsewhere";
+    }
 
-void SelectionDisplayFloor(benchmark::State& state) {
-    const ItemStore store(SharedFolder(Size(state)).Path());
-    const std::array<std::string, 2> paths = MiddlePaths(store);
+    FloorWindow window;
+    std::array<int, 2> rows;
     int at = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadBytes(paths[at]));
-        at = 1 - at;
-    }
+};
+
+// The stored names of the two entries the selection display goes between, in list order.
+std::array<std::string, 2> MiddleTitles(int size) {
+    std::vector<Entry> entries = SortedEntries(ReadStoredNames(SharedFolder(size).Path()));
+    const std::array<int, 2> rows = MiddleRows(size);
+    return {entries[rows[0]].stored, entries[rows[1]].stored};
 }
 
 // The store's part of the selection display: the files read and decoded, no widget touched.
-void ReadItem(benchmark::State& state) {
-    const ItemStore store(SharedFolder(Size(state)).Path());
-    const std::array<std::string, 2> titles = MiddleTitles(store);
-    int at = 0;
-    for (auto _ : state) {
+struct ReadItem {
+    explicit ReadItem(int size) : store(SharedFolder(size).Path()), titles(MiddleTitles(size)) {}
+    void Step() {
         benchmark::DoNotOptimize(store.ReadItem(titles[at]).item);
         at = 1 - at;
     }
-}
+
+    ItemStore store;
+    std::array<std::string, 2> titles;
+    int at = 0;
+};
+
+struct ReadItemFloor {
+    explicit ReadItemFloor(int size) : store(SharedFolder(size).Path()) {
+        const std::array<std::string, 2> titles = MiddleTitles(size);
+        paths = {store.ItemPath(titles[0]), store.ItemPath(titles[1])};
+    }
+    void Step() {
+        benchmark::DoNotOptimize(DecodeFields(ReadBytes(paths[at])));
+        at = 1 - at;
+    }
+
+    ItemStore store;
+    std::array<std::string, 2> paths;
+    int at = 0;
+};
 
 // The first item written, saved unchanged: the folder is the same afterwards.
 Item SavedItem() {
     return MakeItem(0);
 }
 
-void SaveInPlace(benchmark::State& state) {
-    const ItemStore store(SharedFolder(Size(state)).Path());
+Fields SavedFields() {
     const Item item = SavedItem();
-    for (auto _ : state) {
-        if (store.SaveItem(item.Title, item).outcome != SaveOutcome::Written) {
-            state.SkipWithError("save in place failed");
-            break;
-        }
-    }
+    return {item.URL,          item.Custom1Title, item.Custom1Value,
+            item.Custom2Title, item.Custom2Value, item.Comment};
 }
 
-void SaveInPlaceFloor(benchmark::State& state) {
-    const ItemStore store(SharedFolder(Size(state)).Path());
-    const std::string bytes = *EncodeItemFile(SavedItem());
-    const std::string path = store.ItemPath(SavedItem().Title);
-    for (auto _ : state) {
-        WriteSyncRename(store.DataFolder(), path, bytes);
+struct SaveInPlace {
+    explicit SaveInPlace(int size) : store(SharedFolder(size).Path()) {}
+    void Step() { ok = ok && store.SaveItem(item.Title, item).outcome == SaveOutcome::Written; }
+    std::string Problem() const { return ok ? "" : "save in place failed"; }
+
+    ItemStore store;
+    Item item = SavedItem();
+    bool ok = true;
+};
+
+template <bool kSyncFolder>
+struct SaveInPlaceFloor {
+    explicit SaveInPlaceFloor(int size)
+        : store(SharedFolder(size).Path()), path(store.ItemPath(SavedItem().Title)) {}
+    void Step() {
+        WriteSyncRename(store.DataFolder(), path, EncodeFields(fields));
+        if constexpr (kSyncFolder) {
+            SyncFolder(store.DataFolder());
+        }
     }
-}
+
+    ItemStore store;
+    std::string path;
+    Fields fields = SavedFields();
+};
 
 // Back and forth between two titles; the item ends under its own title again.
-void SaveWithRename(benchmark::State& state) {
-    const ItemStore store(SharedFolder(Size(state)).Path());
-    Item item = SavedItem();
-    const std::string titles[2] = {item.Title, item.Title + " (2)"};
-    int at = 0;
-    for (auto _ : state) {
+struct SaveWithRename {
+    explicit SaveWithRename(int size) : store(SharedFolder(size).Path()) {}
+    ~SaveWithRename() {
+        if (at != 0) {
+            item.Title = titles[0];
+            ok = store.SaveItem(titles[1], item).outcome == SaveOutcome::Written;
+        }
+    }
+    void Step() {
         item.Title = titles[1 - at];
-        if (store.SaveItem(titles[at], item).outcome != SaveOutcome::Written) {
-            state.SkipWithError("save with rename failed");
-            break;
+        ok = ok && store.SaveItem(titles[at], item).outcome == SaveOutcome::Written;
+        at = 1 - at;
+    }
+    std::string Problem() const { return ok ? "" : "save with rename failed"; }
+
+    ItemStore store;
+    Item item = SavedItem();
+    std::array<std::string, 2> titles = {item.Title, item.Title + " (2)"};
+    int at = 0;
+    bool ok = true;
+};
+
+template <bool kSyncFolder>
+struct SaveWithRenameFloor {
+    explicit SaveWithRenameFloor(int size)
+        : store(SharedFolder(size).Path()),
+          paths{store.ItemPath(SavedItem().Title), store.ItemPath(SavedItem().Title + " (2)")} {}
+    ~SaveWithRenameFloor() {
+        if (at != 0) {
+            ::rename(paths[1].c_str(), paths[0].c_str());
+        }
+    }
+    void Step() {
+        WriteSyncRename(store.DataFolder(), paths[1 - at], EncodeFields(fields));
+        ::unlink(paths[at].c_str());
+        if constexpr (kSyncFolder) {
+            SyncFolder(store.DataFolder());
         }
         at = 1 - at;
     }
-    if (at != 0) {
-        item.Title = titles[0];
-        store.SaveItem(titles[1], item).outcome;
+
+    ItemStore store;
+    std::array<std::string, 2> paths;
+    Fields fields = SavedFields();
+    int at = 0;
+};
+
+template <typename Figure>
+std::string ProblemOf(Figure& figure) {
+    if constexpr (requires { figure.Problem(); }) {
+        return figure.Problem();
+    } else {
+        return {};
     }
 }
 
-void SaveWithRenameFloor(benchmark::State& state) {
-    const ItemStore store(SharedFolder(Size(state)).Path());
-    const std::string bytes = *EncodeItemFile(SavedItem());
-    const std::string paths[2] = {store.ItemPath(SavedItem().Title),
-                                  store.ItemPath(SavedItem().Title + " (2)")};
-    int at = 0;
+int Size(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
+}
+
+template <typename Figure>
+void Timed(benchmark::State& state) {
+    Figure figure(Size(state));
     for (auto _ : state) {
-        WriteSyncRename(store.DataFolder(), paths[1 - at], bytes);
-        ::unlink(paths[at].c_str());
-        at = 1 - at;
+        figure.Step();
     }
-    if (at != 0) {
-        ::rename(paths[1].c_str(), paths[0].c_str());
+    if (const std::string problem = ProblemOf(figure); !problem.empty()) {
+        state.SkipWithError(problem.c_str());
     }
+}
+
+// Few steps: callgrind runs some fifty times slower than the machine.
+int CountedSteps(int size) {
+    return size <= 1 ? 10 : size <= 1000 ? 3 : 1;
+}
+
+template <typename Figure>
+bool Counted(const std::string& name, int size) {
+    Figure figure(size);
+    // The first step may set up what all later ones share.
+    figure.Step();
+    const int steps = CountedSteps(size);
+    StartCounting();
+    for (int i = 0; i < steps; ++i) {
+        figure.Step();
+    }
+    StopCounting(name + "/" + std::to_string(size) + "/" + std::to_string(steps));
+    if (const std::string problem = ProblemOf(figure); !problem.empty()) {
+        std::cerr << name << "/" << size << ": " << problem << "\n";
+        return false;
+    }
+    return true;
 }
 
 struct Figure {
     const char* name;
-    void (*run)(benchmark::State&);
+    void (*timed)(benchmark::State&);
+    bool (*counted)(const std::string&, int);
 };
 
-constexpr Figure kFigures[] = {
-    {"ListTitles", ListTitles},
-    {"ListTitles_floor", ListTitlesFloor},
-    {"ReloadItemList", ReloadItemList},
-    {"ReloadItemList_floor", ReloadItemListFloor},
-    {"ListFill", ListFill},
-    {"ListFill_floor", ReloadItemListFloor},
-    {"SelectionDisplay", SelectionDisplay},
-    {"SelectionDisplay_floor", SelectionDisplayFloor},
-    {"ReadItem", ReadItem},
-    {"ReadItem_floor", SelectionDisplayFloor},
-    {"SaveInPlace", SaveInPlace},
-    {"SaveInPlace_floor", SaveInPlaceFloor},
-    {"SaveWithRename", SaveWithRename},
-    {"SaveWithRename_floor", SaveWithRenameFloor},
+template <typename F>
+constexpr Figure Of(const char* name) {
+    return {name, Timed<F>, Counted<F>};
+}
+
+struct Group {
+    std::vector<Figure> members;  // the figure, then its floors
+    bool listing;                 // also at the listing sizes
 };
+
+const std::vector<Group>& Groups() {
+    static const std::vector<Group> groups = {
+        {{Of<ListTitles>("ListTitles"), Of<ListTitlesFloor>("ListTitles_floor")}, true},
+        {{Of<ListFill>("ListFill"), Of<ListFillFloor>("ListFill_floor")}, true},
+        {{Of<ReloadItemList>("ReloadItemList"), Of<ReloadItemListFloor>("ReloadItemList_floor")},
+         true},
+        {{Of<SelectionDisplay>("SelectionDisplay"),
+          Of<SelectionDisplayFloor>("SelectionDisplay_floor")},
+         false},
+        {{Of<ReadItem>("ReadItem"), Of<ReadItemFloor>("ReadItem_floor")}, false},
+        {{Of<SaveInPlace>("SaveInPlace"), Of<SaveInPlaceFloor<true>>("SaveInPlace_floor"),
+          Of<SaveInPlaceFloor<false>>("SaveInPlace_floor_nodirsync")},
+         false},
+        {{Of<SaveWithRename>("SaveWithRename"),
+          Of<SaveWithRenameFloor<true>>("SaveWithRename_floor"),
+          Of<SaveWithRenameFloor<false>>("SaveWithRename_floor_nodirsync")},
+         false},
+    };
+    return groups;
+}
 
 std::optional<std::vector<int>> ParseSizes(std::string_view list) {
     std::vector<int> sizes;
@@ -235,10 +390,57 @@ std::optional<std::vector<int>> ParseSizes(std::string_view list) {
         }
         sizes.push_back(static_cast<int>(size));
     }
-    if (sizes.empty()) {
-        return std::nullopt;
+    return sizes;
+}
+
+struct Options {
+    std::vector<int> sizes = {1, 1000, 32767};
+    std::vector<int> listingSizes;
+    int runs = 5;
+    bool once = false;
+    bool instructions = false;
+};
+
+std::vector<int> SizesOf(const Group& group, const Options& options) {
+    std::vector<int> sizes = options.sizes;
+    if (group.listing) {
+        sizes.insert(sizes.end(), options.listingSizes.begin(), options.listingSizes.end());
     }
     return sizes;
+}
+
+int CountAll(const Options& options) {
+    for (const Group& group : Groups()) {
+        for (const int size : SizesOf(group, options)) {
+            for (const Figure& figure : group.members) {
+                if (!figure.counted(figure.name, size)) {
+                    return 1;
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+void RegisterAll(const Options& options) {
+    for (const Group& group : Groups()) {
+        for (const int size : SizesOf(group, options)) {
+            for (int run = 0; run < (options.once ? 1 : options.runs); ++run) {
+                for (const Figure& figure : group.members) {
+                    auto* registered = benchmark::RegisterBenchmark(figure.name, figure.timed)
+                                           ->Arg(size)
+                                           ->UseRealTime()
+                                           ->Unit(benchmark::kMicrosecond);
+                    if (options.once) {
+                        // Proves every figure runs; the times mean nothing.
+                        registered->Iterations(1);
+                    } else {
+                        registered->MinTime(0.2);
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -249,45 +451,54 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    std::vector<int> sizes = {1, 1000, 32767};
-    bool once = false;
+    Options options;
     std::vector<char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        std::optional<std::vector<int>> parsed;
         if (arg.starts_with("--sizes=")) {
-            const auto parsed = ParseSizes(arg.substr(8));
-            if (!parsed) {
-                std::cerr << "bad --sizes: " << arg << "\n";
-                return 2;
+            parsed = ParseSizes(arg.substr(8));
+            if (parsed && !parsed->empty()) {
+                options.sizes = *parsed;
+                continue;
             }
-            sizes = *parsed;
+        } else if (arg.starts_with("--listing-sizes=")) {
+            parsed = ParseSizes(arg.substr(16));
+            if (parsed) {
+                options.listingSizes = *parsed;
+                continue;
+            }
+        } else if (arg.starts_with("--runs=")) {
+            options.runs = std::atoi(argv[i] + 7);
+            if (options.runs >= 1) {
+                continue;
+            }
+        } else if (arg.starts_with("--folders=")) {
+            KeepSharedFoldersIn(std::string(arg.substr(10)));
+            continue;
         } else if (arg == "--once") {
-            // Proves every figure runs; the times mean nothing.
-            once = true;
+            options.once = true;
+            continue;
+        } else if (arg == "--instructions") {
+            options.instructions = true;
+            continue;
         } else {
             rest.push_back(argv[i]);
+            continue;
         }
+        std::cerr << "bad " << arg << "\n";
+        return 2;
     }
     int restCount = static_cast<int>(rest.size());
     QApplication app(restCount, rest.data());
+    if (options.instructions) {
+        return CountAll(options);
+    }
     benchmark::Initialize(&restCount, rest.data());
     if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) {
         return 2;
     }
-    // Each figure right beside its floor, so that both see the same state of the machine.
-    for (std::size_t pair = 0; pair + 1 < std::size(kFigures); pair += 2) {
-        for (const int size : sizes) {
-            for (const Figure& figure : {kFigures[pair], kFigures[pair + 1]}) {
-                auto* registered = benchmark::RegisterBenchmark(figure.name, figure.run)
-                                       ->Arg(size)
-                                       ->UseRealTime()
-                                       ->Unit(benchmark::kMicrosecond);
-                if (once) {
-                    registered->Iterations(1);
-                }
-            }
-        }
-    }
+    RegisterAll(options);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "store/ItemFormat.h"
 
@@ -73,16 +74,47 @@ ItemFolder::ItemFolder(int count) : base_(TempBase()), path_(base_ + "/data") {
     }
 }
 
+ItemFolder::ItemFolder(int count, std::string path) : path_(std::move(path)) {
+    for (int number = 0; number < count; ++number) {
+        titles_.push_back(MakeItem(number).Title);
+    }
+    if (std::filesystem::is_directory(path_)) {
+        return;
+    }
+    std::filesystem::create_directories(path_);
+    if (!WriteItems(path_, count)) {
+        throw std::runtime_error("cannot write the items into " + path_);
+    }
+}
+
 ItemFolder::~ItemFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(base_, ignored);
+    if (!base_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(base_, ignored);
+    }
+}
+
+namespace {
+
+std::string& SharedRoot() {
+    static std::string root;
+    return root;
+}
+
+}  // namespace
+
+void KeepSharedFoldersIn(std::string root) {
+    SharedRoot() = std::move(root);
 }
 
 const ItemFolder& SharedFolder(int count) {
     static std::map<int, std::unique_ptr<ItemFolder>> folders;
     std::unique_ptr<ItemFolder>& folder = folders[count];
     if (!folder) {
-        folder = std::make_unique<ItemFolder>(count);
+        folder = SharedRoot().empty()
+                     ? std::make_unique<ItemFolder>(count)
+                     : std::make_unique<ItemFolder>(
+                           count, SharedRoot() + "/items-" + std::to_string(count) + "/data");
     }
     return *folder;
 }

@@ -19,6 +19,8 @@ bool WriteItems(const std::string& folder, int count);
 class ItemFolder {
   public:
     explicit ItemFolder(int count);
+    // The folder at path, written first when it does not exist; kept.
+    ItemFolder(int count, std::string path);
     ~ItemFolder();
     ItemFolder(const ItemFolder&) = delete;
     ItemFolder& operator=(const ItemFolder&) = delete;
@@ -35,5 +37,9 @@ class ItemFolder {
 
 // One folder per size for the whole run: writing 32767 files takes longer than most figures.
 const ItemFolder& SharedFolder(int count);
+
+// From now on SharedFolder uses ROOT/items-COUNT/data and keeps it, so that runs of several
+// programs share one folder per size.
+void KeepSharedFoldersIn(std::string root);
 
 }  // namespace torvela::bench

@@ -1,12 +1,14 @@
-// Start-up to the first item shown, for the program's main window and for the bare floor:
+// Start-up to the first item shown, for the program's main window and for its floor:
 //
 //   torvela_startup make FOLDER COUNT   writes COUNT generated items into FOLDER
 //   torvela_startup program FOLDER      the main window on that data folder
-//   torvela_startup bare FOLDER         a bare window with the folder's list filled in one call
+//   torvela_startup floor FOLDER        the same widgets built with plain Qt calls, the folder
+//                                       sorted into the list once and its first item shown
 //
 // The last two print "elapsed_us=N peak_rss_kib=N entries=N" once the list has been painted
 // with its first entry selected, and quit; then where the time went, from the start of main:
-// "phases: app=N ... shown=N" in microseconds.
+// "phases: app=N ... shown=N" in microseconds. Under callgrind they dump the count of everything
+// up to that paint as "shown".
 
 #include <sys/resource.h>
 
@@ -24,13 +26,12 @@
 #include <string>
 #include <string_view>
 
-#include "bench/Floors.h"
+#include "bench/Instructions.h"
 #include "bench/ItemFolder.h"
+#include "bench/Windows.h"
 #include "platform/QtDesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
-#include "ui/Twips.h"
-#include "ui/main/MainLayout.h"
 #include "ui/main/MainWindow.h"
 
 namespace {
@@ -75,6 +76,7 @@ class FirstPaint : public QObject {
   private:
     void Report() {
         const long long elapsed = Since(kStart);
+        torvela::bench::DumpCount("shown");
         std::printf("elapsed_us=%lld peak_rss_kib=%ld entries=%d\n", elapsed, PeakRssKib(),
                     list_.count());
         std::printf("phases:%s shown=%lld\n", phases.c_str(), elapsed);
@@ -94,15 +96,20 @@ void GiveUpLater() {
     });
 }
 
+// Every text the user sees is Japanese, the toolkit's own included, as in app/main.cpp.
+void LoadTranslator(QTranslator& translator) {
+    if (translator.load(QStringLiteral("qtbase_ja"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&translator);
+    }
+}
+
 // As app/main.cpp starts the program, on the given data folder.
 int RunProgram(int argc, char* argv[], const std::string& dataFolder) {
     QApplication app(argc, argv);
     Phase("app");
     QTranslator translator;
-    if (translator.load(QStringLiteral("qtbase_ja"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&translator);
-    }
+    LoadTranslator(translator);
     Phase("translator");
     const std::string programFolder = std::filesystem::path(dataFolder).parent_path().string();
     const torvela::ItemStore store(dataFolder);
@@ -125,31 +132,25 @@ int RunProgram(int argc, char* argv[], const std::string& dataFolder) {
     return QApplication::exec();
 }
 
-int RunBare(int argc, char* argv[], const std::string& dataFolder) {
-    namespace layout = torvela::main_layout;
+int RunFloor(int argc, char* argv[], const std::string& dataFolder) {
     QApplication app(argc, argv);
     Phase("app");
-    QWidget window;
-    window.setFixedSize(torvela::TwipsToPixels(layout::kClientWidth),
-                        torvela::TwipsToPixels(layout::kClientHeight));
-    auto* list = new QListWidget(&window);
-    list->setGeometry(torvela::TwipsRect(layout::kItemList));
-    list->setUniformItemSizes(true);
-    std::vector<std::string> titles = torvela::bench::ReadTxtNames(dataFolder);
-    for (std::string& title : titles) {
-        title.resize(title.size() - 4);
-    }
-    torvela::bench::FillInOneCall(*list, std::move(titles));
-    Phase("fill");
-    FirstPaint firstPaint(*list);
+    QTranslator translator;
+    LoadTranslator(translator);
+    Phase("translator");
+    torvela::bench::FloorWindow window(dataFolder);
+    Phase("window");
+    window.Reload();
+    Phase("load");
+    FirstPaint firstPaint(window.List());
     GiveUpLater();
-    window.show();
+    window.Window().show();
     return QApplication::exec();
 }
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: torvela_startup make FOLDER COUNT | program FOLDER | bare FOLDER\n");
+                 "usage: torvela_startup make FOLDER COUNT | program FOLDER | floor FOLDER\n");
     return 2;
 }
 
@@ -172,8 +173,8 @@ int main(int argc, char* argv[]) {
     if (mode == "program" && argc == 3) {
         return RunProgram(qtArgc, argv, folder);
     }
-    if (mode == "bare" && argc == 3) {
-        return RunBare(qtArgc, argv, folder);
+    if (mode == "floor" && argc == 3) {
+        return RunFloor(qtArgc, argv, folder);
     }
     return Usage();
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <string_view>
 #include <utility>
@@ -28,42 +29,36 @@ QByteArray RawTitle(std::string_view title) {
     return QByteArray(title.data(), static_cast<qsizetype>(title.size()));
 }
 
-bool IsContinuationByte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// TitleLess on what follows the longest common start that ends on a character boundary in both
-// titles: that start folds alike, so the order and its tie-break by bytes are decided after it.
-// Titles of one folder share long starts, and each comparison no longer decodes them afresh.
-// A byte that is no UTF-8 continuation byte always begins a character.
-bool SortsBefore(std::string_view a, std::string_view b) {
-    std::size_t same = static_cast<std::size_t>(
-        std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
-    while (same > 0 && ((same < a.size() && IsContinuationByte(a[same])) ||
-                        (same < b.size() && IsContinuationByte(b[same])))) {
-        --same;
-    }
-    return TitleLess(a.substr(same), b.substr(same));
-}
-
-// A name waiting to go in: shown points into stored itself unless the name is no UTF-8.
+// A name waiting to go in. Entries go in the order of (key, shown, stored), which is EntryLess:
+// the key orders the shown titles as TitleLess does up to its tie-break by the shown bytes.
 struct Pending {
+    std::uint64_t head;  // the key's first eight bytes, zero-padded: most comparisons end here
+    std::string_view key;
+    std::string_view shown;  // points into stored itself unless the name is no UTF-8
     std::string_view stored;
-    std::string_view shown;
 
     bool ShowsItself() const { return shown.data() == stored.data(); }
 };
 
-// EntryLess, with the common case (both names show themselves) one comparison of their bytes.
+// Padding with the lowest byte keeps the order: a key less than another never has a greater
+// head.
+std::uint64_t Head(std::string_view key) {
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < sizeof head; ++i) {
+        head = head << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
+    }
+    return head;
+}
+
 bool PendingLess(const Pending& a, const Pending& b) {
-    if (a.ShowsItself() && b.ShowsItself()) {
-        return SortsBefore(a.stored, b.stored);
+    if (a.head != b.head) {
+        return a.head < b.head;
     }
-    if (SortsBefore(a.shown, b.shown)) {
-        return true;
+    if (const int order = a.key.compare(b.key); order != 0) {
+        return order < 0;
     }
-    if (SortsBefore(b.shown, a.shown)) {
-        return false;
+    if (const int order = a.shown.compare(b.shown); order != 0) {
+        return order < 0;
     }
     return a.stored < b.stored;
 }
@@ -127,16 +122,29 @@ void QtListBox::Flush() const {
     const std::string bytes = std::exchange(pendingBytes_, {});
     const std::vector<std::size_t> ends = std::exchange(pendingEnds_, {});
     // Names that are no UTF-8 show decoded; only they need text of their own, which a deque
-    // keeps in place as it grows.
+    // keeps in place as it grows. The keys go end to end into one buffer, viewed once it is full.
     std::deque<std::string> decoded;
+    std::string keys;
+    keys.reserve(bytes.size());
+    std::vector<std::size_t> keyEnds;
+    keyEnds.reserve(ends.size());
     std::vector<Pending> titles;
     titles.reserve(ends.size());
     std::size_t begin = 0;
     for (const std::size_t end : ends) {
         const std::string_view stored = std::string_view(bytes).substr(begin, end - begin);
-        titles.push_back(
-            {stored, IsUtf8(stored) ? stored : decoded.emplace_back(ShownTitle(stored))});
+        const std::string_view shown =
+            IsUtf8(stored) ? stored : decoded.emplace_back(ShownTitle(stored));
+        AppendSortKey(shown, keys);
+        keyEnds.push_back(keys.size());
+        titles.push_back({0, {}, shown, stored});
         begin = end;
+    }
+    std::size_t keyBegin = 0;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        titles[i].key = std::string_view(keys).substr(keyBegin, keyEnds[i] - keyBegin);
+        titles[i].head = Head(titles[i].key);
+        keyBegin = keyEnds[i];
     }
     std::sort(titles.begin(), titles.end(), PendingLess);
     if (widget_.count() > 0) {

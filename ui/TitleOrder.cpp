@@ -5,6 +5,7 @@
 #include <string>
 
 #include "store/FileNames.h"
+#include "store/Utf8.h"
 
 namespace torvela {
 namespace {
@@ -42,7 +43,51 @@ char32_t FoldCase(char32_t cp) {
     return cp;
 }
 
+// The code point in UTF-8's form, taken on past U+10FFFF for the values NextCodePoint gives bytes
+// that start no character. Such forms order as their code points do, and none is the start of
+// another, so keys compare as the code point sequences they stand for.
+void AppendCodePoint(char32_t cp, std::string& out) {
+    const auto put = [&](char32_t bits) { out += static_cast<char>(bits); };
+    if (cp < 0x80) {
+        put(cp);
+    } else if (cp < 0x800) {
+        put(0xC0 | cp >> 6);
+        put(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        put(0xE0 | cp >> 12);
+        put(0x80 | (cp >> 6 & 0x3F));
+        put(0x80 | (cp & 0x3F));
+    } else {
+        put(0xF0 | cp >> 18);
+        put(0x80 | (cp >> 12 & 0x3F));
+        put(0x80 | (cp >> 6 & 0x3F));
+        put(0x80 | (cp & 0x3F));
+    }
+}
+
 }  // namespace
+
+void AppendSortKey(std::string_view title, std::string& key) {
+    for (std::size_t pos = 0; pos < title.size();) {
+        const auto lead = static_cast<unsigned char>(title[pos]);
+        if (lead < 0x80) {
+            key += static_cast<char>(FoldCase(lead));
+            ++pos;
+            continue;
+        }
+        // A well-formed character is already in its form; only a full-width capital folds.
+        const std::size_t length = Utf8CharLength(title.substr(pos));
+        const bool fullWidthCapital = length == 3 && lead == 0xEF && title[pos + 1] == '\xBC' &&
+                                      static_cast<unsigned char>(title[pos + 2]) >= 0xA1 &&
+                                      static_cast<unsigned char>(title[pos + 2]) <= 0xBA;
+        if (length > 0 && !fullWidthCapital) {
+            key.append(title.substr(pos, length));
+            pos += length;
+            continue;
+        }
+        AppendCodePoint(FoldCase(NextCodePoint(title, pos)), key);
+    }
+}
 
 bool TitleLess(std::string_view a, std::string_view b) {
     std::size_t i = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace torvela {
@@ -8,6 +9,11 @@ namespace torvela {
 // letters), ties broken by the exact text so that the order is total and never depends on the
 // machine's locale. The Qt list and the test fake both sort with it.
 bool TitleLess(std::string_view a, std::string_view b);
+
+// Appends the title's sort key to key. TitleLess(a, b) holds exactly when the key of a is less
+// than the key of b, or the keys are equal and a < b. A sort on keys decodes each title once;
+// TitleLess decodes both titles at every comparison.
+void AppendSortKey(std::string_view title, std::string& key);
 
 // The order of the entries of the item list, by their stored names (store/FileNames.h): by the
 // titles they show, then by the stored bytes, so that two names that show alike (one UTF-8, one

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,74 @@ TEST(TitleOrderTest, IsAStrictOrderEvenOnMalformedText) {
             }
         }
     }
+}
+
+std::string SortKey(std::string_view title) {
+    std::string key;
+    AppendSortKey(title, key);
+    return key;
+}
+
+// Keys stand in for TitleLess in the list's sort, so they must give its order on any bytes:
+// letters of both widths at the edges of the folded ranges, and bytes TitleLess reads as code
+// points of their own or decodes although they are no UTF-8 (overlong, surrogate, past U+10FFFF).
+TEST(TitleOrderTest, SortKeysOrderTitlesAsTitleLessDoes) {
+    const std::vector<std::string> pieces = {"a",
+                                             "A",
+                                             "z",
+                                             "Z",
+                                             "@",
+                                             "[",
+                                             "`",
+                                             "{",
+                                             "ａ",
+                                             "Ａ",
+                                             "ｚ",
+                                             "Ｚ",
+                                             "＠",
+                                             "［",
+                                             "é",
+                                             "É",
+                                             "銀",
+                                             "\xff",
+                                             "\x80",
+                                             "\xc3",
+                                             "\xe3\x81",
+                                             std::string(1, '\0'),
+                                             "\x7f",
+                                             "\xc2\x80",
+                                             "\xe0\x80\x80",
+                                             "\xed\xa0\x80",
+                                             "\xf4\x90\x82\x80",
+                                             "\xf4\x8f\xbf\xbf",
+                                             "\xf5\x80",
+                                             "😀"};
+    std::mt19937 random(20240502);
+    std::vector<std::string> titles = {""};
+    while (titles.size() < 700) {
+        std::string title;
+        const auto count = 1 + random() % 4;
+        for (unsigned i = 0; i < count; ++i) {
+            title += pieces[random() % pieces.size()];
+        }
+        titles.push_back(title);
+    }
+    std::vector<std::string> keys;
+    for (const std::string& title : titles) {
+        keys.push_back(SortKey(title));
+    }
+
+    int differences = 0;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        for (std::size_t j = 0; j < titles.size(); ++j) {
+            const bool byKeys = keys[i] < keys[j] || (keys[i] == keys[j] && titles[i] < titles[j]);
+            if (byKeys != TitleLess(titles[i], titles[j]) && ++differences <= 5) {
+                ADD_FAILURE() << ::testing::PrintToString(titles[i]) << " / "
+                              << ::testing::PrintToString(titles[j]);
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0);
 }
 
 }  // namespace

@@ -234,6 +234,52 @@ TEST_F(ListFillTest, ManyTitlesSharingTheirStartsAreInTitleOrder) {
     EXPECT_TRUE(rowsReported.empty());
 }
 
+// A folder filled in one go is sorted on keys made once per name; the order must still be
+// EntryLess's, also among names that show alike: case ties of both widths, names copied from
+// Windows beside their UTF-8 twins (one shown title, two entries), and bytes shown as U+FFFD.
+TEST_F(ListFillTest, AFolderOfNamesOfEveryKindIsInEntryOrder) {
+    const std::vector<std::vector<std::string>> kinds = {
+        // UTF-8
+        {"a", "A", "b", "B", " ", "1", "ａ", "Ａ", "ｂ", "Ｂ", "銀", "行", "あ", "é"},
+        // code page 932: 銀, 行, あ, 表 (trail byte "\"), half-width カ, Ａ, ａ
+        {"a", "A", "b", " ", "\x8b\xe2", "\x8d\x73", "\x82\xa0", "\x95\x5c", "\xb6", "\x82\x60",
+         "\x82\x81"},
+        // either, and bytes that are neither
+        {"a", "A", "銀", "\x8b\xe2", "\xff", "\x80", "\xc3", "\xe3\x81", "Ａ", "\x82"}};
+    std::mt19937 random(20240503);
+    std::set<std::string> unique;
+    while (unique.size() < 4000) {
+        const std::vector<std::string>& pieces = kinds[random() % kinds.size()];
+        std::string title;
+        const auto count = 1 + random() % 5;
+        for (unsigned i = 0; i < count; ++i) {
+            title += pieces[random() % pieces.size()];
+        }
+        unique.insert(title);
+    }
+    std::vector<std::string> titles(unique.begin(), unique.end());
+    std::shuffle(titles.begin(), titles.end(), random);
+    std::set<std::string> shownTitles;
+    int decoded = 0;
+    for (const std::string& title : titles) {
+        const std::string shown = ShownTitle(title);
+        decoded += shown != title && shown.find("\xEF\xBF\xBD") == std::string::npos;
+        shownTitles.insert(shown);
+    }
+    // Every kind is there.
+    ASSERT_GT(decoded, 300);
+    ASSERT_LT(shownTitles.size() + 100, titles.size());
+
+    for (const std::string& title : titles) {
+        list.AddItem(title);
+    }
+
+    std::sort(titles.begin(), titles.end(),
+              [](const std::string& a, const std::string& b) { return EntryLess(a, b); });
+    EXPECT_EQ(Entries(), titles);
+    EXPECT_EQ(Shown(), AsShown(titles));
+}
+
 TEST_F(ListFillTest, AddedTitlesReachTheWidgetOnceTheEventLoopRuns) {
     list.AddItem("b");
     list.AddItem("a");

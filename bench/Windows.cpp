@@ -1,0 +1,171 @@
+#include "bench/Windows.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <filesystem>
+#include <utility>
+
+#include "bench/Floors.h"
+#include "ui/Fonts.h"
+#include "ui/ItemListWidget.h"
+#include "ui/Twips.h"
+#include "ui/main/MainLayout.h"
+
+namespace torvela::bench {
+namespace {
+
+namespace layout = main_layout;
+
+template <typename Widget>
+Widget* Place(Widget* widget, const layout::Box& box) {
+    widget->setGeometry(TwipsRect(box));
+    return widget;
+}
+
+void SizeAsTheMainWindow(QWidget& window) {
+    window.setFixedSize(TwipsToPixels(layout::kClientWidth), TwipsToPixels(layout::kClientHeight));
+    window.setBackgroundRole(QPalette::Button);
+    window.setAutoFillBackground(true);
+}
+
+void ShowNow(QWidget& window) {
+    window.show();
+    RunPending();
+}
+
+// The window's font first: a control made before it would lay its text out twice.
+std::unique_ptr<QWidget> MakeForm() {
+    auto form = std::make_unique<QWidget>();
+    form->setFont(GothicFont(9));
+    SizeAsTheMainWindow(*form);
+    return form;
+}
+
+QListWidget* MakeList(QListWidget* list, QWidget* parent) {
+    list->setParent(parent);
+    Place(list, layout::kItemList);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    return list;
+}
+
+QPlainTextEdit* MakeCommentBox(QWidget* parent) {
+    auto* box = Place(new QPlainTextEdit(parent), layout::kCommentBox);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+QStatusBar* MakeStatusBar(QWidget* parent) {
+    auto* bar = Place(new QStatusBar(parent), layout::kStatusBar);
+    bar->setAutoFillBackground(true);
+    return bar;
+}
+
+std::array<QLineEdit*, 6> MakeLines(QWidget* parent) {
+    return {Place(new QLineEdit(parent), layout::kTitleBox),
+            Place(new QLineEdit(parent), layout::kUrlBox),
+            Place(new QLineEdit(parent), layout::kCustomBoxes[0]),
+            Place(new QLineEdit(parent), layout::kCustomBoxes[1]),
+            Place(new QLineEdit(parent), layout::kCustomBoxes[2]),
+            Place(new QLineEdit(parent), layout::kCustomBoxes[3])};
+}
+
+std::string Tag(std::size_t custom) {
+    return std::string(layout::kCustomTags[custom]);
+}
+
+}  // namespace
+
+void RunPending() {
+    QCoreApplication::processEvents();
+}
+
+ProgramWindow::ProgramWindow(const ItemStore& store)
+    : shortcuts_(std::filesystem::path(store.DataFolder()).parent_path().string()),
+      window_(store, shortcuts_, desktop_),
+      list_(window_.findChild<QListWidget*>(QStringLiteral("lstMain"))) {
+    window_.Load();
+    ShowNow(window_);
+}
+
+ListWindow::ListWindow(const ItemStore& store)
+    : window_(MakeForm()),
+      lstMain_(MakeList(new ItemListWidget, window_.get())),
+      lines_(MakeLines(window_.get())),
+      txtText_(MakeCommentBox(window_.get())),
+      staMain_(MakeStatusBar(window_.get())),
+      list_(*lstMain_),
+      boxes_{QtLineEditBox(*lines_[0]),         QtLineEditBox(*lines_[1]),
+             QtLineEditBox(*lines_[2], Tag(0)), QtLineEditBox(*lines_[3], Tag(1)),
+             QtLineEditBox(*lines_[4], Tag(2)), QtLineEditBox(*lines_[5], Tag(3))},
+      text_(*txtText_),
+      status_(*staMain_, TwipsRect(layout::kHintPanel), TwipsRect(layout::kPositionPanel)),
+      // The program folder holds the data folder.
+      shortcuts_(std::filesystem::path(store.DataFolder()).parent_path().string()),
+      controller_({list_,
+                   boxes_[0],
+                   boxes_[1],
+                   {&boxes_[2], &boxes_[3], &boxes_[4], &boxes_[5]},
+                   text_,
+                   status_},
+                  store, shortcuts_, desktop_) {
+    QObject::connect(lstMain_, &QListWidget::currentRowChanged, window_.get(), [this](int row) {
+        if (row >= 0) {
+            controller_.lstMain_Click();
+        }
+    });
+    lines_[0]->setFocus();
+    ShowNow(*window_);
+}
+
+BareListWindow::BareListWindow(QListWidget* list) : list_(MakeList(list, &window_)) {
+    SizeAsTheMainWindow(window_);
+    ShowNow(window_);
+}
+
+FloorWindow::FloorWindow(std::string dataFolder) : folder_(std::move(dataFolder)) {
+    window_.setFont(GothicFont(9));
+    SizeAsTheMainWindow(window_);
+    list_ = MakeList(new QListWidget, &window_);
+    lines_ = MakeLines(&window_);
+    comment_ = MakeCommentBox(&window_);
+    status_ = MakeStatusBar(&window_);
+    status_->setSizeGripEnabled(false);
+    for (const auto& [panel, place] :
+         {std::pair{0, layout::kHintPanel}, {1, layout::kPositionPanel}}) {
+        panels_[panel] = new QLabel(status_);
+        panels_[panel]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panels_[panel]->setGeometry(TwipsRect(place));
+        panels_[panel]->setTextFormat(Qt::PlainText);
+    }
+    lines_[0]->setFocus();
+}
+
+void FloorWindow::Reload() {
+    FillList(*list_, SortedEntries(ReadStoredNames(folder_)));
+    ShowEntry(0);
+}
+
+void FloorWindow::ShowEntry(int row) {
+    const Fields fields = DecodeFields(ReadBytes(folder_ + "/" + StoredName(*list_, row) + ".txt"));
+    lines_[0]->setText(list_->item(row)->text());
+    lines_[0]->setCursorPosition(0);
+    for (std::size_t i = 0; i < 5; ++i) {
+        lines_[i + 1]->setText(QString::fromStdString(fields[i]));
+        lines_[i + 1]->setCursorPosition(0);
+    }
+    comment_->setPlainText(QString::fromStdString(fields[5]));
+    const bool masked = fields[3] == "パスワード" || fields[3] == "PASS" || fields[3] == "PASSWORD";
+    if (masked && !styled_) {
+        lines_[5]->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+        styled_ = true;
+    }
+    lines_[5]->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    panels_[1]->setText(QString::number(row + 1) + QLatin1Char('/') +
+                        QString::number(list_->count()));
+}
+
+}  // namespace torvela::bench
