@@ -29,6 +29,12 @@ QByteArray RawTitle(std::string_view title) {
     return QByteArray(title.data(), static_cast<qsizetype>(title.size()));
 }
 
+// Whether the label of a shown title gives its bytes back. Shown titles are UTF-8, which
+// QString::fromUtf8 keeps but for a byte-order mark at the start: that it drops.
+bool LabelKeepsBytes(std::string_view shown) {
+    return !shown.starts_with("\xEF\xBB\xBF");
+}
+
 // A name waiting to go in. Entries go in the order of (key, shown, stored), which is EntryLess:
 // the key orders the shown titles as TitleLess does up to its tie-break by the shown bytes.
 struct Pending {
@@ -37,7 +43,8 @@ struct Pending {
     std::string_view shown;  // points into stored itself unless the name is no UTF-8
     std::string_view stored;
 
-    bool ShowsItself() const { return shown.data() == stored.data(); }
+    // Whether the label alone gives the stored name back, so that it needs no raw title.
+    bool LabelIsName() const { return shown.data() == stored.data() && LabelKeepsBytes(shown); }
 };
 
 // Padding with the lowest byte keeps the order: a key less than another never has a greater
@@ -162,7 +169,7 @@ void QtListBox::Flush() const {
     }
     widget_.insertItems(0, labels);
     for (std::size_t row = 0; row < titles.size(); ++row) {
-        if (!titles[row].ShowsItself()) {
+        if (!titles[row].LabelIsName()) {
             widget_.item(static_cast<int>(row))
                 ->setData(kRawTitleRole, RawTitle(titles[row].stored));
         }
@@ -176,15 +183,15 @@ void QtListBox::InsertSorted(const std::string& stored) const {
     int high = widget_.count();
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (EntryLess(shown, stored, widget_.item(middle)->text().toStdString(),
-                      TitleAt(widget_, middle))) {
+        const std::string other = TitleAt(widget_, middle);
+        if (EntryLess(shown, stored, ShownTitle(other), other)) {
             high = middle;
         } else {
             low = middle + 1;
         }
     }
     auto* item = new QListWidgetItem(Label(shown));
-    if (shown != stored) {
+    if (shown != stored || !LabelKeepsBytes(shown)) {
         item->setData(kRawTitleRole, RawTitle(stored));
     }
     widget_.insertItem(low, item);

@@ -68,10 +68,19 @@ void AppendCodePoint(char32_t cp, std::string& out) {
 }  // namespace
 
 void AppendSortKey(std::string_view title, std::string& key) {
-    for (std::size_t pos = 0; pos < title.size();) {
+    // Most of a title is its own key: it goes in by runs, and only what folds or decodes
+    // otherwise is written piece by piece.
+    std::size_t run = 0;
+    std::size_t pos = 0;
+    const auto endRun = [&] { key.append(title.substr(run, pos - run)); };
+    while (pos < title.size()) {
         const auto lead = static_cast<unsigned char>(title[pos]);
         if (lead < 0x80) {
-            key += static_cast<char>(FoldCase(lead));
+            if (lead >= 'A' && lead <= 'Z') {
+                endRun();
+                key += static_cast<char>(lead + ('a' - 'A'));
+                run = pos + 1;
+            }
             ++pos;
             continue;
         }
@@ -81,12 +90,14 @@ void AppendSortKey(std::string_view title, std::string& key) {
                                       static_cast<unsigned char>(title[pos + 2]) >= 0xA1 &&
                                       static_cast<unsigned char>(title[pos + 2]) <= 0xBA;
         if (length > 0 && !fullWidthCapital) {
-            key.append(title.substr(pos, length));
             pos += length;
             continue;
         }
+        endRun();
         AppendCodePoint(FoldCase(NextCodePoint(title, pos)), key);
+        run = pos;
     }
+    endRun();
 }
 
 bool TitleLess(std::string_view a, std::string_view b) {

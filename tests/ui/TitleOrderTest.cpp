@@ -38,38 +38,15 @@ std::string SortKey(std::string_view title) {
 
 // Keys stand in for TitleLess in the list's sort, so they must give its order on any bytes:
 // letters of both widths at the edges of the folded ranges, and bytes TitleLess reads as code
-// points of their own or decodes although they are no UTF-8 (overlong, surrogate, past U+10FFFF).
+// points of their own or decodes although they are no UTF-8 (overlong, surrogate, past U+10FFFF,
+// code page 932). Titles equal but for case tie on their keys and fall back to their bytes.
 TEST(TitleOrderTest, SortKeysOrderTitlesAsTitleLessDoes) {
-    const std::vector<std::string> pieces = {"a",
-                                             "A",
-                                             "z",
-                                             "Z",
-                                             "@",
-                                             "[",
-                                             "`",
-                                             "{",
-                                             "ａ",
-                                             "Ａ",
-                                             "ｚ",
-                                             "Ｚ",
-                                             "＠",
-                                             "［",
-                                             "é",
-                                             "É",
-                                             "銀",
-                                             "\xff",
-                                             "\x80",
-                                             "\xc3",
-                                             "\xe3\x81",
-                                             std::string(1, '\0'),
-                                             "\x7f",
-                                             "\xc2\x80",
-                                             "\xe0\x80\x80",
-                                             "\xed\xa0\x80",
-                                             "\xf4\x90\x82\x80",
-                                             "\xf4\x8f\xbf\xbf",
-                                             "\xf5\x80",
-                                             "😀"};
+    const std::vector<std::string> pieces = {
+        "a", "A", "z", "Z", "@", "[", "`", "{", "ａ", "Ａ", "ｚ", "Ｚ", "＠", "［", "é", "É", "銀",
+        "\xff", "\x80", "\xc3", "\xe3\x81", std::string(1, '\0'), "\x7f", "\xc2\x80",
+        "\xe0\x80\x80", "\xed\xa0\x80", "\xf4\x90\x82\x80", "\xf4\x8f\xbf\xbf", "\xf5\x80", "😀",
+        // code page 932: 銀, Ａ, ａ, half-width カ
+        "\x8b\xe2", "\x82\x60", "\x82\x81", "\xb6"};
     std::mt19937 random(20240502);
     std::vector<std::string> titles = {""};
     while (titles.size() < 700) {

@@ -152,7 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
         // two entries, in the order of their bytes.
         FillCase{"CodePage932Names",
                  {"\xe9\x8a\x80\xe8\xa1\x8c", "\x8b\xe2\x8d\x73", "\x95\x5c", "\xb6\xc0", "b"},
-                 {"b", "\x95\x5c", "\x8b\xe2\x8d\x73", "\xe9\x8a\x80\xe8\xa1\x8c", "\xb6\xc0"}}),
+                 {"b", "\x95\x5c", "\x8b\xe2\x8d\x73", "\xe9\x8a\x80\xe8\xa1\x8c", "\xb6\xc0"}},
+        // A label drops a byte-order mark at its start; the entry still names its own file,
+        // and the one that is nothing else still shows and opens.
+        FillCase{"ByteOrderMarks",
+                 {"\xef\xbb\xbfx", "\xef\xbc\xa1", "\xef\xbb\xbf", "\xef\xbb\xbfX"},
+                 {"\xef\xbb\xbf", "\xef\xbb\xbfX", "\xef\xbb\xbfx", "\xef\xbc\xa1"}}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ListFillTest, ReloadOverASelectionReportsOnlyTheClearAndTheNewFirstEntry) {
@@ -204,7 +209,7 @@ TEST_F(ListFillTest, ManyTitlesSharingTheirStartsAreInTitleOrder) {
     const std::vector<std::string> pieces = {
         "a",    "A",        "b",    "ａ",           "Ａ",           " ",
         "1",    "\xe3\x81", "\x82", "\xe3\x81\x82", "\xe3\x81\x83", "\xc3",
-        "\xa9", "é",        "\xff", "銀行"};
+        "\xa9", "é",        "\xff", "銀行",         "\xef\xbb\xbf"};
     std::mt19937 random(20240501);
     std::set<std::string> unique;
     while (unique.size() < 3000) {
