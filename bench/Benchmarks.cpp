@@ -13,10 +13,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QListView>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -76,9 +78,35 @@ struct ListFill {
 struct ListFillFloor {
     explicit ListFillFloor(int size)
         : titles(SharedFolder(size).Titles()), window(new QListWidget) {}
-    void Step() { FillList(window.List(), SortedEntries(titles)); }
+    void Step() { FillList(window.List(), SortedNames(titles)); }
+    std::string Problem() {
+        return window.List().count() == static_cast<int>(titles.size()) &&
+                       window.List().currentRow() == 0
+                   ? ""
+                   : "the list does not hold the titles";
+    }
 
     const std::vector<std::string>& titles;
+    BareListWindow window;
+};
+
+// The same list as a view over a model of the sorted entries: what a list without an item object
+// per entry would cost.
+struct ListFillFloorModel {
+    explicit ListFillFloorModel(int size)
+        : titles(SharedFolder(size).Titles()), window(new QListView) {
+        window.View().setModel(&model);
+    }
+    void Step() { FillList(window.View(), model, std::make_unique<SortedNames>(titles)); }
+    std::string Problem() {
+        return model.rowCount({}) == static_cast<int>(titles.size()) &&
+                       window.View().currentIndex().row() == 0
+                   ? ""
+                   : "the view does not hold the titles";
+    }
+
+    const std::vector<std::string>& titles;
+    FlatListModel model;  // outlives the view
     BareListWindow window;
 };
 
@@ -111,7 +139,7 @@ struct ReloadItemListFloor {
         RunPending();
     }
     std::string Problem() {
-        return window.List().count() == size && window.List().currentRow() == 0
+        return window.Count() == size && window.View().currentIndex().row() == 0
                    ? ""
                    : "the list does not show the folder";
     }
@@ -176,9 +204,10 @@ struct SelectionDisplayFloor {
 
 // The stored names of the two entries the selection display goes between, in list order.
 std::array<std::string, 2> MiddleTitles(int size) {
-    std::vector<Entry> entries = SortedEntries(ReadStoredNames(SharedFolder(size).Path()));
+    const SortedNames names(ReadStoredNames(SharedFolder(size).Path()));
     const std::array<int, 2> rows = MiddleRows(size);
-    return {entries[rows[0]].stored, entries[rows[1]].stored};
+    return {std::string(names.Entries()[rows[0]].stored),
+            std::string(names.Entries()[rows[1]].stored)};
 }
 
 // The store's part of the selection display: the files read and decoded, no widget touched.
@@ -360,7 +389,9 @@ struct Group {
 const std::vector<Group>& Groups() {
     static const std::vector<Group> groups = {
         {{Of<ListTitles>("ListTitles"), Of<ListTitlesFloor>("ListTitles_floor")}, true},
-        {{Of<ListFill>("ListFill"), Of<ListFillFloor>("ListFill_floor")}, true},
+        {{Of<ListFill>("ListFill"), Of<ListFillFloor>("ListFill_floor"),
+          Of<ListFillFloorModel>("ListFill_floor_model")},
+         true},
         {{Of<ReloadItemList>("ReloadItemList"), Of<ReloadItemListFloor>("ReloadItemList_floor")},
          true},
         {{Of<SelectionDisplay>("SelectionDisplay"),

@@ -5,15 +5,18 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QListView>
 #include <QListWidget>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "store/CodePage932.h"
 #include "store/FileNames.h"
+#include "store/Utf8.h"
 #include "ui/TitleOrder.h"
 
 namespace torvela::bench {
@@ -42,32 +45,72 @@ std::vector<std::string> ReadStoredNames(const std::string& folder) {
     return names;
 }
 
-std::vector<Entry> SortedEntries(std::vector<std::string> names) {
-    std::vector<Entry> entries;
-    entries.reserve(names.size());
-    for (std::string& name : names) {
-        Entry entry{{}, ShownTitle(name), std::move(name)};
-        AppendSortKey(entry.shown, entry.key);
-        entries.push_back(std::move(entry));
+namespace {
+
+// Padded with the lowest byte: a key less than another never has a greater head.
+std::uint64_t Head(std::string_view key) {
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < sizeof head; ++i) {
+        head = head << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.key, a.shown, a.stored) < std::tie(b.key, b.shown, b.stored);
-    });
-    return entries;
+    return head;
 }
 
-void FillList(QListWidget& widget, const std::vector<Entry>& entries) {
+}  // namespace
+
+SortedNames::SortedNames(std::vector<std::string> names) : names_(std::move(names)) {
+    entries_.reserve(names_.size());
+    std::vector<std::size_t> keyEnds;
+    keyEnds.reserve(names_.size());
+    for (const std::string& name : names_) {
+        const std::string_view shown =
+            IsUtf8(name) ? std::string_view(name) : decoded_.emplace_back(ShownTitle(name));
+        AppendSortKey(shown, keys_);
+        keyEnds.push_back(keys_.size());
+        entries_.push_back({0, {}, shown, name});
+    }
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i].key = std::string_view(keys_).substr(begin, keyEnds[i] - begin);
+        entries_[i].head = Head(entries_[i].key);
+        begin = keyEnds[i];
+    }
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.head, a.key, a.shown, a.stored) <
+               std::tie(b.head, b.key, b.shown, b.stored);
+    });
+}
+
+QString Label(std::string_view shown) {
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+}
+
+namespace {
+
+// Where the label alone does not give the stored name back (store/FileNames.h, a leading
+// byte-order mark), the entry keeps the name's bytes.
+bool NeedsStoredName(const Entry& entry) {
+    return entry.shown != entry.stored || entry.shown.starts_with("\xEF\xBB\xBF");
+}
+
+QByteArray Bytes(std::string_view text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void FillList(QListWidget& widget, const SortedNames& names) {
+    const std::vector<Entry>& entries = names.Entries();
     widget.clear();
     QStringList labels;
     labels.reserve(static_cast<qsizetype>(entries.size()));
     for (const Entry& entry : entries) {
-        labels.append(QString::fromStdString(entry.shown));
+        labels.append(Label(entry.shown));
     }
     widget.insertItems(0, labels);
     for (std::size_t row = 0; row < entries.size(); ++row) {
-        if (entries[row].shown != entries[row].stored) {
-            widget.item(static_cast<int>(row))
-                ->setData(Qt::UserRole, QByteArray::fromStdString(entries[row].stored));
+        if (NeedsStoredName(entries[row])) {
+            widget.item(static_cast<int>(row))->setData(Qt::UserRole, Bytes(entries[row].stored));
         }
     }
     widget.setCurrentRow(0);
@@ -77,6 +120,32 @@ std::string StoredName(const QListWidget& widget, int row) {
     const QListWidgetItem* item = widget.item(row);
     const QVariant stored = item->data(Qt::UserRole);
     return stored.isValid() ? stored.toByteArray().toStdString() : item->text().toStdString();
+}
+
+void FlatListModel::Reset(std::unique_ptr<SortedNames> names) {
+    beginResetModel();
+    names_ = std::move(names);
+    endResetModel();
+}
+
+std::string FlatListModel::StoredName(int row) const {
+    return std::string(names_->Entries()[static_cast<std::size_t>(row)].stored);
+}
+
+int FlatListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !names_ ? 0 : static_cast<int>(names_->Entries().size());
+}
+
+QVariant FlatListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) {
+        return {};
+    }
+    return Label(names_->Entries()[static_cast<std::size_t>(index.row())].shown);
+}
+
+void FillList(QListView& view, FlatListModel& model, std::unique_ptr<SortedNames> names) {
+    model.Reset(std::move(names));
+    view.setCurrentIndex(model.index(0));
 }
 
 std::string ReadBytes(const std::string& path) {

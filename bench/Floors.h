@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class QListView;
 class QListWidget;
 
 // The least code that does what each figure does: what it is measured against. Only the
@@ -18,21 +23,57 @@ std::vector<std::string> ReadTxtNames(const std::string& folder);
 // The same, the extension cut off: the stored names.
 std::vector<std::string> ReadStoredNames(const std::string& folder);
 
-// An entry of the list: its sort key, what it shows, and the name it stands for.
+// An entry of the list: the head of its sort key, for the comparisons that end there, the key,
+// what it shows and the name it stands for.
 struct Entry {
-    std::string key;
-    std::string shown;
-    std::string stored;
+    std::uint64_t head;
+    std::string_view key;
+    std::string_view shown;
+    std::string_view stored;
 };
 
-// The names in the list's order, sorted once on keys made once per name.
-std::vector<Entry> SortedEntries(std::vector<std::string> names);
+// The names in the list's order, sorted once on keys made once per name. The entries view the
+// text kept here, so this never moves.
+class SortedNames {
+  public:
+    explicit SortedNames(std::vector<std::string> names);
+    SortedNames(const SortedNames&) = delete;
+    SortedNames& operator=(const SortedNames&) = delete;
+
+    const std::vector<Entry>& Entries() const { return entries_; }
+
+  private:
+    std::vector<std::string> names_;
+    std::deque<std::string> decoded_;  // what names that are no UTF-8 show
+    std::string keys_;
+    std::vector<Entry> entries_;
+};
+
+// The label of an entry, as Qt makes it.
+QString Label(std::string_view shown);
 
 // The entries given to the widget in one call, the first one selected.
-void FillList(QListWidget& widget, const std::vector<Entry>& entries);
+void FillList(QListWidget& widget, const SortedNames& names);
 
 // The stored name of the widget's entry, kept as the program keeps it.
 std::string StoredName(const QListWidget& widget, int row);
+
+// The list as a model over the sorted entries themselves: no item object per entry, the label
+// made when the view asks for it.
+class FlatListModel : public QAbstractListModel {
+  public:
+    void Reset(std::unique_ptr<SortedNames> names);
+    std::string StoredName(int row) const;
+
+    int rowCount(const QModelIndex& parent) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+  private:
+    std::unique_ptr<SortedNames> names_;
+};
+
+// The model filled and its first entry made current, as FillList does for the widget.
+void FillList(QListView& view, FlatListModel& model, std::unique_ptr<SortedNames> names);
 
 // The file's bytes, nothing more.
 std::string ReadBytes(const std::string& path);

@@ -4,14 +4,17 @@
 //   torvela_startup program FOLDER      the main window on that data folder
 //   torvela_startup floor FOLDER        the same widgets built with plain Qt calls, the folder
 //                                       sorted into the list once and its first item shown
+//   torvela_startup floor-model FOLDER  the same with the list a view over a model of the
+//                                       sorted entries, no item object per entry
 //
-// The last two print "elapsed_us=N peak_rss_kib=N entries=N" once the list has been painted
+// The last three print "elapsed_us=N peak_rss_kib=N entries=N" once the list has been painted
 // with its first entry selected, and quit; then where the time went, from the start of main:
 // "phases: app=N ... shown=N" in microseconds. Under callgrind they dump the count of everything
 // up to that paint as "shown".
 
 #include <sys/resource.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -57,15 +60,15 @@ long PeakRssKib() {
     return usage.ru_maxrss;
 }
 
-// Quits once the list has painted itself with an entry selected: that is the first item shown.
+// Quits once the list has painted itself with an entry current: that is the first item shown.
 class FirstPaint : public QObject {
   public:
-    explicit FirstPaint(QListWidget& list) : list_(list) {
+    explicit FirstPaint(QAbstractItemView& list) : list_(list) {
         list.viewport()->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_ && list_.currentRow() >= 0) {
+        if (event->type() == QEvent::Paint && !seen_ && list_.currentIndex().isValid()) {
             seen_ = true;
             // After this paint has finished.
             QTimer::singleShot(0, this, [this] { Report(); });
@@ -78,13 +81,13 @@ class FirstPaint : public QObject {
         const long long elapsed = Since(kStart);
         torvela::bench::DumpCount("shown");
         std::printf("elapsed_us=%lld peak_rss_kib=%ld entries=%d\n", elapsed, PeakRssKib(),
-                    list_.count());
+                    list_.model()->rowCount());
         std::printf("phases:%s shown=%lld\n", phases.c_str(), elapsed);
         std::fflush(stdout);
         QCoreApplication::quit();
     }
 
-    QListWidget& list_;
+    QAbstractItemView& list_;
     bool seen_ = false;
 };
 
@@ -132,17 +135,18 @@ int RunProgram(int argc, char* argv[], const std::string& dataFolder) {
     return QApplication::exec();
 }
 
-int RunFloor(int argc, char* argv[], const std::string& dataFolder) {
+int RunFloor(int argc, char* argv[], const std::string& dataFolder,
+             torvela::bench::FloorList kind) {
     QApplication app(argc, argv);
     Phase("app");
     QTranslator translator;
     LoadTranslator(translator);
     Phase("translator");
-    torvela::bench::FloorWindow window(dataFolder);
+    torvela::bench::FloorWindow window(dataFolder, kind);
     Phase("window");
     window.Reload();
     Phase("load");
-    FirstPaint firstPaint(window.List());
+    FirstPaint firstPaint(window.View());
     GiveUpLater();
     window.Window().show();
     return QApplication::exec();
@@ -150,7 +154,8 @@ int RunFloor(int argc, char* argv[], const std::string& dataFolder) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: torvela_startup make FOLDER COUNT | program FOLDER | floor FOLDER\n");
+                 "usage: torvela_startup make FOLDER COUNT | program FOLDER | floor FOLDER |"
+                 " floor-model FOLDER\n");
     return 2;
 }
 
@@ -174,7 +179,10 @@ int main(int argc, char* argv[]) {
         return RunProgram(qtArgc, argv, folder);
     }
     if (mode == "floor" && argc == 3) {
-        return RunFloor(qtArgc, argv, folder);
+        return RunFloor(qtArgc, argv, folder, torvela::bench::FloorList::Widget);
+    }
+    if (mode == "floor-model" && argc == 3) {
+        return RunFloor(qtArgc, argv, folder, torvela::bench::FloorList::FlatModel);
     }
     return Usage();
 }

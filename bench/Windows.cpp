@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QListView>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <utility>
 
-#include "bench/Floors.h"
 #include "ui/Fonts.h"
 #include "ui/ItemListWidget.h"
 #include "ui/Twips.h"
@@ -41,7 +43,8 @@ std::unique_ptr<QWidget> MakeForm() {
     return form;
 }
 
-QListWidget* MakeList(QListWidget* list, QWidget* parent) {
+template <typename List>
+List* MakeList(List* list, QWidget* parent) {
     list->setParent(parent);
     Place(list, layout::kItemList);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -121,16 +124,29 @@ ListWindow::ListWindow(const ItemStore& store)
     ShowNow(*window_);
 }
 
-BareListWindow::BareListWindow(QListWidget* list) : list_(MakeList(list, &window_)) {
+BareListWindow::BareListWindow(QListView* list) : list_(MakeList(list, &window_)) {
     SizeAsTheMainWindow(window_);
     ShowNow(window_);
 }
 
-FloorWindow::FloorWindow(std::string dataFolder) : folder_(std::move(dataFolder)) {
+FloorWindow::FloorWindow(std::string dataFolder, FloorList kind)
+    : folder_(std::move(dataFolder)),
+      window_(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint) {
     window_.setFont(GothicFont(9));
     SizeAsTheMainWindow(window_);
-    list_ = MakeList(new QListWidget, &window_);
+    if (kind == FloorList::Widget) {
+        view_ = widget_ = MakeList(new QListWidget, &window_);
+    } else {
+        auto* view = MakeList(new QListView, &window_);
+        view->setModel(&model_);
+        view_ = view;
+    }
     lines_ = MakeLines(&window_);
+    for (QLineEdit* line : lines_) {
+        line->setMaxLength(std::numeric_limits<int>::max());
+    }
     comment_ = MakeCommentBox(&window_);
     status_ = MakeStatusBar(&window_);
     status_->setSizeGripEnabled(false);
@@ -144,14 +160,25 @@ FloorWindow::FloorWindow(std::string dataFolder) : folder_(std::move(dataFolder)
     lines_[0]->setFocus();
 }
 
+int FloorWindow::Count() const {
+    return widget_ != nullptr ? widget_->count() : model_.rowCount({});
+}
+
 void FloorWindow::Reload() {
-    FillList(*list_, SortedEntries(ReadStoredNames(folder_)));
+    if (widget_ != nullptr) {
+        FillList(*widget_, SortedNames(ReadStoredNames(folder_)));
+    } else {
+        FillList(static_cast<QListView&>(*view_), model_,
+                 std::make_unique<SortedNames>(ReadStoredNames(folder_)));
+    }
     ShowEntry(0);
 }
 
 void FloorWindow::ShowEntry(int row) {
-    const Fields fields = DecodeFields(ReadBytes(folder_ + "/" + StoredName(*list_, row) + ".txt"));
-    lines_[0]->setText(list_->item(row)->text());
+    const std::string stored =
+        widget_ != nullptr ? StoredName(*widget_, row) : model_.StoredName(row);
+    const Fields fields = DecodeFields(ReadBytes(folder_ + "/" + stored + ".txt"));
+    lines_[0]->setText(view_->model()->index(row, 0).data().toString());
     lines_[0]->setCursorPosition(0);
     for (std::size_t i = 0; i < 5; ++i) {
         lines_[i + 1]->setText(QString::fromStdString(fields[i]));
@@ -164,8 +191,7 @@ void FloorWindow::ShowEntry(int row) {
         styled_ = true;
     }
     lines_[5]->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-    panels_[1]->setText(QString::number(row + 1) + QLatin1Char('/') +
-                        QString::number(list_->count()));
+    panels_[1]->setText(QString::number(row + 1) + QLatin1Char('/') + QString::number(Count()));
 }
 
 }  // namespace torvela::bench

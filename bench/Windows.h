@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Floors.h"
 #include "platform/DesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
@@ -76,25 +78,35 @@ class ListWindow {
     MainController controller_;
 };
 
-// A shown window holding nothing but the list it is given.
+// A shown window holding nothing but the list it is given, placed as the item list.
 class BareListWindow {
   public:
-    explicit BareListWindow(QListWidget* list);
-    QListWidget& List() { return *list_; }
+    explicit BareListWindow(QListView* list);
+    QListView& View() { return *list_; }
+    // Only for a list given as a QListWidget.
+    QListWidget& List() { return *qobject_cast<QListWidget*>(list_); }
 
   private:
     QWidget window_;
-    QListWidget* list_;
+    QListView* list_;
 };
+
+// What the floor's window lists the folder in: the program's widget, or a view over a model of
+// the sorted entries themselves.
+enum class FloorList { Widget, FlatModel };
 
 // The floor's window: the widgets of the main window, of the same classes, places, font, style,
 // status bar, scroll bars and focus, filled with plain Qt calls and the floors' functions.
 class FloorWindow {
   public:
-    explicit FloorWindow(std::string dataFolder);
+    explicit FloorWindow(std::string dataFolder, FloorList kind = FloorList::Widget);
 
     QWidget& Window() { return window_; }
-    QListWidget& List() { return *list_; }
+    // The list itself, whichever kind it is.
+    QAbstractItemView& View() { return *view_; }
+    // Only for FloorList::Widget.
+    QListWidget& List() { return *widget_; }
+    int Count() const;
 
     // The folder listed, sorted into the list and its first entry shown, as a reload does.
     void Reload();
@@ -105,8 +117,10 @@ class FloorWindow {
 
   private:
     std::string folder_;
+    FlatListModel model_;  // outlives the view in the window
     QWidget window_;
-    QListWidget* list_;
+    QListWidget* widget_ = nullptr;
+    QAbstractItemView* view_;
     std::array<QLineEdit*, 6> lines_;  // title, URL and the four custom fields
     QPlainTextEdit* comment_;
     QStatusBar* status_;

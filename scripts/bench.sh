@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds the benchmarks under bench/ and prints each figure as a ratio to its floor, measured in
-# the same run on generated folders of items.
+# Builds the benchmarks under bench/ and prints each figure beside its like-for-like floor,
+# measured on the same generated folders: in wall time, as the median and the minimum of runs
+# taken in pairs (the figure, then its floors), and in instructions counted by callgrind, which
+# a busy machine cannot disturb.
 #
-#   scripts/bench.sh           1, 1000 and 32767 items, repeated; a few minutes
-#   scripts/bench.sh --smoke   1 and 10 items, every benchmark once: proves they all run
+#   scripts/bench.sh           1, 1000 and 32767 items, and 100000 for start-up and listing;
+#                              several minutes
+#   scripts/bench.sh --smoke   1 and 10 items, every benchmark once, counted once: proves they
+#                              all run and measures nothing
 #
-# The timings are for reading, not for passing: a figure over its target is marked, but only a
+# The figures are for reading, not for passing: one over its target is marked, but only a
 # benchmark that fails to build or run makes this script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,144 +23,336 @@ esac
 
 if [ "$mode" = smoke ]; then
     sizes=(1 10)
-    bench_flags=(--once)
+    listing_sizes=()
+    wall_flags=(--once)
     startup_runs=1
 else
     sizes=(1 1000 32767)
-    bench_flags=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+    listing_sizes=(100000)
+    wall_flags=(--runs=7)
     startup_runs=7
 fi
+all_sizes=("${sizes[@]}" "${listing_sizes[@]}")
 
 scripts/install-packages.sh test
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTORVELA_BUILD_BENCH=ON -DTORVELA_WERROR=ON \
     >/dev/null
 cmake --build "$build" --target torvela_bench torvela_startup -j "$(nproc)"
+bench="$build/bench/torvela_bench"
+startup="$build/bench/torvela_startup"
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/torvela-bench-run-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-
-# The median of the numbers in one column of a file.
-median() {
-    local column=$1 file=$2
-    cut -d' ' -f"$column" "$file" | sort -n | sed -n "$((($(wc -l <"$file") + 1) / 2))p"
-}
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-size_list=$(IFS=,; echo "${sizes[*]}")
-echo "Running the benchmarks on ${size_list} items ($mode)..."
-if ! "$build/bench/torvela_bench" --sizes="$size_list" "${bench_flags[@]}" \
-    --benchmark_format=csv >"$scratch/bench.csv" 2>"$scratch/bench.log"; then
+join() { local IFS=,; echo "$*"; }
+size_list=$(join "${sizes[@]}")
+listing_list=$(join "${listing_sizes[@]}")
+
+# One folder per size, shared by every program below.
+for size in "${all_sizes[@]}"; do
+    "$startup" make "$scratch/items-$size/data" "$size"
+done
+
+# Every measurement goes into one file, a line each:
+#   wall NAME SIZE MICROSECONDS     one run; the k-th run of a figure pairs with its floors' k-th
+#   rss NAME SIZE KIB               peak memory of one start-up run
+#   instr NAME SIZE INSTRUCTIONS    per step, counted once
+figures="$scratch/figures.txt"
+: >"$figures"
+
+echo "Timing the benchmarks on $(join "${all_sizes[@]}") items ($mode)..."
+if ! "$bench" --sizes="$size_list" --listing-sizes="$listing_list" --folders="$scratch" \
+    "${wall_flags[@]}" --benchmark_format=csv >"$scratch/bench.csv" 2>"$scratch/bench.log"; then
     cat "$scratch/bench.log" >&2
     echo "torvela_bench failed" >&2
     exit 1
 fi
+awk -F, '
+    /^name,/ { started = 1; next }
+    !started { next }
+    {
+        gsub(/"/, "", $1)
+        if ($9 == "true") { print "ERROR " $1 ": " $10; next }
+        split($1, part, "/")
+        print "wall", part[1], part[2], $3
+    }' "$scratch/bench.csv" >>"$figures"
 
-# Start-up: the program and the bare window in turns, so that both see the same machine.
-: >"$scratch/startup.txt"
-for size in "${sizes[@]}"; do
-    data="$scratch/items-$size/data"
-    "$build/bench/torvela_startup" make "$data" "$size"
-    for ((run = 0; run < startup_runs; run++)); do
-        for kind in program bare; do
-            if ! line=$("$build/bench/torvela_startup" "$kind" "$data" 2>>"$scratch/startup.log");
-            then
-                cat "$scratch/startup.log" >&2
-                echo "torvela_startup $kind failed on $size items" >&2
+# Start-up: the program and its floors in turns, so that each pair sees the same machine.
+kinds=(program floor floor-model)
+startup_name() {
+    case "$1" in
+        program) echo Startup ;;
+        floor) echo Startup_floor ;;
+        floor-model) echo Startup_floor_model ;;
+    esac
+}
+# "ELAPSED_US PEAK_RSS_KIB" of one start-up.
+startup_line() {
+    local kind=$1 size=$2 out
+    if ! out=$("$startup" "$kind" "$scratch/items-$size/data" 2>>"$scratch/startup.log"); then
+        cat "$scratch/startup.log" >&2
+        echo "torvela_startup $kind failed on $size items" >&2
+        return 1
+    fi
+    echo "$out" >>"$scratch/startup.log"
+    awk -v size="$size" -v kind="$kind" '/^elapsed_us=/ {
+            for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
+            if (v["entries"] != size) {
+                print kind " showed " v["entries"] " entries of " size > "/dev/stderr"
                 exit 1
-            fi
-            echo "$kind $size $line" >>"$scratch/startup.txt"
+            }
+            print v["elapsed_us"], v["peak_rss_kib"]
+            found = 1
+        }
+        END { if (!found) exit 1 }' <<<"$out"
+}
+for size in "${all_sizes[@]}"; do
+    for ((run = 0; run < startup_runs; run++)); do
+        for kind in "${kinds[@]}"; do
+            line=$(startup_line "$kind" "$size")
+            read -r elapsed rss <<<"$line"
+            echo "wall $(startup_name "$kind") $size $elapsed" >>"$figures"
+            echo "rss $(startup_name "$kind") $size $rss" >>"$figures"
         done
     done
 done
 
-# One table from both sources: figure, size, time in microseconds (the median of the runs).
-awk -F, -v mode="$mode" '
-    FNR == 1 && FILENAME ~ /csv$/ { next }
-    FILENAME ~ /csv$/ {
-        gsub(/"/, "", $1)
-        if (mode == "full" && $1 !~ /_median$/) next
-        if ($9 == "true") { print "ERROR " $1 ": " $10; next }
-        split($1, part, "/")
-        print part[1], part[2], $3
-    }' "$scratch/bench.csv" >"$scratch/figures.txt"
-if grep -q '^ERROR' "$scratch/figures.txt"; then
-    grep '^ERROR' "$scratch/figures.txt" >&2
-    exit 1
+# Instructions: all counts at once, since callgrind's pace does not depend on the others'.
+echo "Counting instructions under callgrind..."
+counts="$scratch/counts"
+mkdir "$counts"
+count_sizes=("${sizes[@]}")
+count_listing=("${listing_sizes[@]}")
+if [ "$mode" = smoke ]; then
+    count_sizes=(1)
 fi
-for size in "${sizes[@]}"; do
-    for kind in program bare; do
-        name=Startup
-        [ "$kind" = bare ] && name=Startup_floor
-        awk -v kind="$kind" -v size="$size" '$1 == kind && $2 == size {
-                for (i = 3; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
-                if (v["entries"] != size) { print "ERROR " kind " showed " v["entries"]; exit }
-                print v["elapsed_us"], v["peak_rss_kib"]
-            }' "$scratch/startup.txt" >"$scratch/one.txt"
-        if grep -q '^ERROR' "$scratch/one.txt"; then
-            cat "$scratch/one.txt" >&2
-            exit 1
-        fi
-        time=$(median 1 "$scratch/one.txt")
-        rss=$(median 2 "$scratch/one.txt")
-        echo "$name $size $time" >>"$scratch/figures.txt"
-        echo "${name/Startup/Memory} $size $rss" >>"$scratch/figures.txt"
+callgrind=(valgrind --tool=callgrind --dump-instr=no --compress-strings=no)
+pids=()
+"${callgrind[@]}" --instr-atstart=no --callgrind-out-file="$counts/bench.%p" \
+    "$bench" --instructions --sizes="$(join "${count_sizes[@]}")" \
+    --listing-sizes="$(join "${count_listing[@]}")" --folders="$scratch" \
+    >"$scratch/count-bench.log" 2>&1 &
+pids+=($!)
+for size in "${count_sizes[@]}" "${count_listing[@]}"; do
+    for kind in "${kinds[@]}"; do
+        "${callgrind[@]}" --callgrind-out-file="$counts/startup-$(startup_name "$kind")-$size.%p" \
+            "$startup" "$kind" "$scratch/items-$size/data" \
+            >"$scratch/count-startup-$kind-$size.log" 2>&1 &
+        pids+=($!)
     done
 done
+for pid in "${pids[@]}"; do
+    if ! wait "$pid"; then
+        cat "$scratch"/count-*.log >&2
+        echo "a count under callgrind failed" >&2
+        exit 1
+    fi
+done
+# Each dump names what it counted: "NAME/SIZE/STEPS" from the bench, "shown" from start-up.
+for dump in "$counts"/*.*.*; do
+    awk -v file="$(basename "$dump")" '
+        /^desc: Trigger: Client Request: / { label = $5 }
+        /^totals: / { total = $2 }
+        END {
+            if (label == "") exit
+            if (label == "shown") {
+                split(file, part, /[-.]/)
+                print "instr", part[2], part[3], total
+            } else {
+                split(label, part, "/")
+                printf "instr %s %s %.0f\n", part[1], part[2], total / part[3]
+            }
+        }' "$dump" >>"$figures"
+done
 
-expected=$(( ${#sizes[@]} * 18 ))
-if [ "$(wc -l <"$scratch/figures.txt")" -ne "$expected" ]; then
-    echo "expected $expected figures, got:" >&2
-    cat "$scratch/figures.txt" >&2
+if grep -q '^ERROR' "$figures"; then
+    grep '^ERROR' "$figures" >&2
+    exit 1
+fi
+# Every figure and floor at every size it runs at, in wall time and in instructions.
+expected_names="ListTitles ListTitles_floor ListFill ListFill_floor ListFill_floor_model
+    ReloadItemList ReloadItemList_floor Startup Startup_floor Startup_floor_model"
+expected_fixed="SelectionDisplay SelectionDisplay_floor ReadItem ReadItem_floor SaveInPlace
+    SaveInPlace_floor SaveInPlace_floor_nodirsync SaveWithRename SaveWithRename_floor
+    SaveWithRename_floor_nodirsync"
+missing=0
+check() {
+    local kind=$1 name=$2 size=$3
+    if ! grep -q "^$kind $name $size " "$figures"; then
+        echo "missing: $kind $name at $size items" >&2
+        missing=1
+    fi
+}
+for name in $expected_names; do
+    for size in "${all_sizes[@]}"; do check wall "$name" "$size"; done
+    for size in "${count_sizes[@]}" "${count_listing[@]}"; do check instr "$name" "$size"; done
+done
+for name in $expected_fixed; do
+    for size in "${sizes[@]}"; do check wall "$name" "$size"; done
+    for size in "${count_sizes[@]}"; do check instr "$name" "$size"; done
+done
+if [ "$missing" -ne 0 ]; then
+    cp "$figures" "${TMPDIR:-/tmp}/torvela-bench-figures.txt"
+    echo "(all figures in ${TMPDIR:-/tmp}/torvela-bench-figures.txt)" >&2
     exit 1
 fi
 
 echo
 if [ "$mode" = smoke ]; then
-    echo "SMOKE RUN: one iteration on tiny folders. The ratios below prove that every figure runs;"
-    echo "they measure nothing."
+    echo "SMOKE RUN: one run on tiny folders. The ratios below prove that every figure runs;"
+    echo "they measure nothing, and no target is judged."
 fi
-echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg). Ratios are medians of the runs;"
-echo "expect some 10-20 % of noise between runs on a shared machine."
-awk -v small="${sizes[${#sizes[@]}-2]}" -v large="${sizes[${#sizes[@]}-1]}" '
-    { t[$1, $2] = $3; if (!($2 in seen)) { seen[$2]; sizes[++ns] = $2 } }
-    function mark(ok) { return ok ? "PASS" : "OVER TARGET" }
-    function us(x) { return x >= 1000 ? sprintf("%.2f ms", x / 1000) : sprintf("%.1f us", x) }
-    END {
-        n = split("ListTitles ReloadItemList ListFill Startup SelectionDisplay ReadItem SaveInPlace SaveWithRename", fig, " ")
-        target["ListTitles"] = 1.5; target["ReloadItemList"] = 2; target["ListFill"] = 2
-        target["Startup"] = 1.5; target["SelectionDisplay"] = 3; target["ReadItem"] = 3
-        target["SaveInPlace"] = 1.3; target["SaveWithRename"] = 1.3
-        floor["ListTitles"] = "bare readdir keeping *.txt"
-        floor["ReloadItemList"] = "TitleLess sort + one-call fill"
-        floor["ListFill"] = "the same (list part of ReloadItemList)"
-        floor["Startup"] = "bare window, list filled in one call"
-        floor["SelectionDisplay"] = "reading the file bytes"
-        floor["ReadItem"] = "the same (store part of the display)"
-        floor["SaveInPlace"] = "write + fsync + rename"
-        floor["SaveWithRename"] = "write + fsync + rename, unlink old"
-        perItem["ListTitles"] = perItem["ReloadItemList"] = perItem["ListFill"] = perItem["Startup"] = 1
-        printf "\n%-17s %6s %10s %10s %7s %7s  %s\n", "Figure", "Items", "Figure", "Floor", "Ratio", "Target", "Floor is"
-        for (i = 1; i <= n; i++) {
-            f = fig[i]
-            for (s = 1; s <= ns; s++) {
-                z = sizes[s]; r = t[f, z] / t[f "_floor", z]
-                printf "%-17s %6d %10s %10s %6.2fx %6.1fx  %-38s %s\n", f, z, us(t[f, z]),
-                       us(t[f "_floor", z]), r, target[f], floor[f], mark(r <= target[f])
+echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg). Wall: median and minimum"
+echo "of $startup_runs paired runs; the ratio is the median of the pairs' ratios. Instructions:"
+echo "callgrind's count per step, the same on any machine."
+awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
+    function sortv(a, n,    i, j, x) {
+        for (i = 2; i <= n; i++) {
+            x = a[i]
+            for (j = i - 1; j >= 1 && a[j] > x; j--) a[j + 1] = a[j]
+            a[j + 1] = x
+        }
+    }
+    function median(a, n) { sortv(a, n); return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2 }
+    # The median of the values of name at size, of one kind of figure.
+    function med(kind, name, size,    n, i, v) {
+        n = count[kind, name, size]
+        for (i = 1; i <= n; i++) v[i] = val[kind, name, size, i]
+        return n ? median(v, n) : ""
+    }
+    function least(kind, name, size,    n, i, m) {
+        n = count[kind, name, size]
+        m = val[kind, name, size, 1]
+        for (i = 2; i <= n; i++) if (val[kind, name, size, i] < m) m = val[kind, name, size, i]
+        return m
+    }
+    # The median of the ratios of the paired wall runs.
+    function pairRatio(name, floor, size,    n, i, r) {
+        n = count["wall", name, size]
+        if (count["wall", floor, size] < n) n = count["wall", floor, size]
+        for (i = 1; i <= n; i++) r[i] = val["wall", name, size, i] / val["wall", floor, size, i]
+        return median(r, n)
+    }
+    function us(x) {
+        if (x == "") return "-"
+        return x >= 10000 ? sprintf("%.1fms", x / 1000) : x >= 1000 ? sprintf("%.2fms", x / 1000) : sprintf("%.1fus", x)
+    }
+    function ins(x) {
+        if (x == "") return "-"
+        return x >= 1e9 ? sprintf("%.2fG", x / 1e9) : x >= 1e6 ? sprintf("%.1fM", x / 1e6) : x >= 1e3 ? sprintf("%.1fk", x / 1e3) : sprintf("%d", x)
+    }
+    function ratio(x) { return x == "" ? "-" : sprintf("%.2fx", x) }
+    function judge(ok) {
+        if (mode != "full") return "-"
+        if (!ok) over++
+        return ok ? "PASS" : "OVER TARGET"
+    }
+    function row(label, name, floor, size, target, marked,    wm, wf, wr, mm, mf, mr, im, iff, ir, mark) {
+        wm = med("wall", name, size); wf = med("wall", floor, size)
+        wr = pairRatio(name, floor, size)
+        mm = least("wall", name, size); mf = least("wall", floor, size); mr = mm / mf
+        im = val["instr", name, size, 1]; iff = val["instr", floor, size, 1]
+        ir = (im != "" && iff != "") ? im / iff : ""
+        mark = ""
+        if (marked) {
+            if (size == 100000) mark = "(growth below)"
+            else {
+                mark = judge(wr <= target && (ir == "" || ir <= itarget(name, size)))
+                if (mode == "full" && ir == "") mark = "NOT COUNTED"
             }
         }
-        printf "\nGrowth from %d to %d items: time per item (per call for the one-item figures), target 1.5x;\n", small, large
-        printf "the floor'"'"'s own growth beside it, for what the machine adds\n"
-        for (i = 1; i <= n; i++) {
-            f = fig[i]
-            g = t[f, large] / t[f, small]
-            gf = t[f "_floor", large] / t[f "_floor", small]
-            if (f in perItem) { g = g * small / large; gf = gf * small / large }
-            printf "%-17s %6.2fx  %-12s (floor %.2fx)\n", f, g, mark(g <= 1.5), gf
+        printf "%-26s %6d %8s %8s %6s %8s %8s %6s %8s %8s %6s  %s\n", label, size, us(wm), us(wf),
+               ratio(wr), us(mm), us(mf), ratio(mr), ins(im), ins(iff), ratio(ir), mark
+    }
+    function itarget(name, size) { return name == "Startup" && size == 32767 ? 1.05 : 1.10 }
+    {
+        if ($1 == "wall" || $1 == "rss" || $1 == "instr") {
+            n = ++count[$1, $2, $3]; val[$1, $2, $3, n] = $4
+            if (!($3 in seenSize)) { seenSize[$3]; sizes[++ns] = $3 }
         }
-        m = (t["Memory", large] - t["Memory_floor", large]) / 1024
-        printf "\nPeak memory at %d items: program %.1f MiB, bare window %.1f MiB: %+.1f MiB (target +16 MiB)  %s\n",
-               large, t["Memory", large] / 1024, t["Memory_floor", large] / 1024, m, mark(m <= 16)
-    }' "$scratch/figures.txt"
+    }
+    END {
+        sortv(sizes, ns)
+        nf = split("ListTitles ListFill ReloadItemList Startup SelectionDisplay ReadItem SaveInPlace SaveWithRename", fig, " ")
+        floorIs["ListTitles"] = "a bare readdir keeping *.txt"
+        floorIs["ListFill"] = "one sort on keys made once, one insertItems, first row current"
+        floorIs["ReloadItemList"] = "the folder read, sorted and inserted so, its first item shown"
+        floorIs["Startup"] = "the same window built with plain Qt calls, filled so"
+        floorIs["SelectionDisplay"] = "the file read and decoded, the seven texts and mask set, repainted"
+        floorIs["ReadItem"] = "the file read and decoded in one conversion"
+        floorIs["SaveInPlace"] = "write + fsync + rename + folder fsync"
+        floorIs["SaveWithRename"] = "write + fsync + rename, unlink old, folder fsync"
+        extra["ListFill"] = "ListFill_floor_model"; extraIs["ListFill"] = "flat model: QListView over the sorted entries"
+        extra["Startup"] = "Startup_floor_model"; extraIs["Startup"] = "flat model: QListView over the sorted entries"
+        extra["SaveInPlace"] = "SaveInPlace_floor_nodirsync"; extraIs["SaveInPlace"] = "without the folder fsync"
+        extra["SaveWithRename"] = "SaveWithRename_floor_nodirsync"; extraIs["SaveWithRename"] = "without the folder fsync"
+        printf "\nTargets: wall median and instructions <= 1.10x the floor at 1, 1000 and 32767 items\n"
+        printf "(start-up at 32767: instructions <= 1.05x).\n\n"
+        printf "%-26s %6s %8s %8s %6s %8s %8s %6s %8s %8s %6s\n", "", "", "wall", "median", "", "wall", "minimum", "", "instr", "uctions", ""
+        printf "%-26s %6s %8s %8s %6s %8s %8s %6s %8s %8s %6s\n", "Figure", "Items", "figure", "floor", "ratio", "figure", "floor", "ratio", "figure", "floor", "ratio"
+        for (i = 1; i <= nf; i++) {
+            f = fig[i]
+            printf "%s: floor is %s\n", f, floorIs[f]
+            for (s = 1; s <= ns; s++) {
+                z = sizes[s]
+                if (!count["wall", f, z]) continue
+                row("  " f, f, f "_floor", z, 1.10, 1)
+            }
+            if (f in extra) {
+                printf "  beside it, floor %s\n", extraIs[f]
+                for (s = 1; s <= ns; s++) {
+                    z = sizes[s]
+                    if (!count["wall", f, z]) continue
+                    row("    vs " extra[f], f, extra[f], z, 0, 0)
+                }
+                if (f == "ListFill" || f == "Startup") {
+                    for (s = 1; s <= ns; s++) {
+                        z = sizes[s]
+                        if (!count["wall", f, z]) continue
+                        row("    model vs widget floor", extra[f], f "_floor", z, 0, 0)
+                    }
+                }
+            }
+        }
+
+        printf "\nGrowth of the cost per item beyond the first from %d to %d items, target 1.2x;\n", small, large
+        printf "the floor'"'"'s own growth beside it, for what sorting and the machine add:\n"
+        np = split("ListTitles ListFill ReloadItemList Startup", per, " ")
+        for (i = 1; i <= np; i++) {
+            f = per[i]
+            if (!count["wall", f, large] || !count["wall", f, small]) {
+                printf "  %-24s not measured\n", f
+                continue
+            }
+            for (k = 1; k <= 2; k++) {
+                kind = k == 1 ? "wall" : "instr"
+                a = kind == "wall" ? med(kind, f, 1) : val[kind, f, 1, 1]
+                b = kind == "wall" ? med(kind, f, small) : val[kind, f, small, 1]
+                c = kind == "wall" ? med(kind, f, large) : val[kind, f, large, 1]
+                fa = kind == "wall" ? med(kind, f "_floor", 1) : val[kind, f "_floor", 1, 1]
+                fb = kind == "wall" ? med(kind, f "_floor", small) : val[kind, f "_floor", small, 1]
+                fc = kind == "wall" ? med(kind, f "_floor", large) : val[kind, f "_floor", large, 1]
+                g = ((c - a) / (large - 1)) / ((b - a) / (small - 1))
+                gf = ((fc - fa) / (large - 1)) / ((fb - fa) / (small - 1))
+                printf "  %-16s %-6s %6.2fx  %-12s (floor %.2fx)\n", f, kind, g, judge(g <= 1.2), gf
+            }
+        }
+
+        m = med("rss", "Startup", memsize); mf = med("rss", "Startup_floor", memsize)
+        mm = med("rss", "Startup_floor_model", memsize)
+        if (m == "") {
+            z = sizes[ns]; m = med("rss", "Startup", z); mf = med("rss", "Startup_floor", z)
+            mm = med("rss", "Startup_floor_model", z)
+            printf "\nPeak memory at %d items (the target is judged at %d):\n", z, memsize
+        } else {
+            printf "\nPeak memory at %d items, target floor + 4 MiB:\n", memsize
+        }
+        d = (m - mf) / 1024
+        printf "  program %.1f MiB, floor %.1f MiB: %+.1f MiB  %s\n", m / 1024, mf / 1024, d, judge(d <= 4)
+        printf "  beside it, flat-model floor %.1f MiB\n", mm / 1024
+        if (mode == "full") printf "\n%d figures over target\n", over
+    }' "$figures"

@@ -57,18 +57,21 @@ std::uint64_t Head(std::string_view key) {
     return head;
 }
 
-bool PendingLess(const Pending& a, const Pending& b) {
-    if (a.head != b.head) {
-        return a.head < b.head;
+// A type of its own rather than a function, so that the sort inlines every comparison.
+struct PendingLess {
+    bool operator()(const Pending& a, const Pending& b) const {
+        if (a.head != b.head) {
+            return a.head < b.head;
+        }
+        if (const int order = a.key.compare(b.key); order != 0) {
+            return order < 0;
+        }
+        if (const int order = a.shown.compare(b.shown); order != 0) {
+            return order < 0;
+        }
+        return a.stored < b.stored;
     }
-    if (const int order = a.key.compare(b.key); order != 0) {
-        return order < 0;
-    }
-    if (const int order = a.shown.compare(b.shown); order != 0) {
-        return order < 0;
-    }
-    return a.stored < b.stored;
-}
+};
 
 std::string TitleAt(const QListWidget& widget, int row) {
     const QListWidgetItem* item = widget.item(row);
@@ -153,7 +156,7 @@ void QtListBox::Flush() const {
         titles[i].head = Head(titles[i].key);
         keyBegin = keyEnds[i];
     }
-    std::sort(titles.begin(), titles.end(), PendingLess);
+    std::sort(titles.begin(), titles.end(), PendingLess());
     if (widget_.count() > 0) {
         // Only a caller that adds between reads gets here; each title goes to its own place.
         for (const Pending& title : titles) {
