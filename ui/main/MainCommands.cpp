@@ -134,7 +134,7 @@ void MainCommands::CopyToClipboard(const TextBox& box, bool secret) {
 // refused title always has; a file the disk would not take is said to be so.
 void MainCommands::WriteShortcut() {
     const std::string title = controls_.txtTitle.Text();
-    const WriteResult written = shortcuts_.WriteShortcut(title, controls_.txtURL.Text());
+    const SaveResult written = shortcuts_.WriteShortcut(title, controls_.txtURL.Text());
     if (written.error != 0) {
         desktop_.ShowMessageBox(ShortcutFailedPrompt(shortcuts_.ShortcutPath(title), written.error),
                                 msgbox::ErrorOk, kSaveFailedTitle);
@@ -148,7 +148,7 @@ void MainCommands::NewItem() {
                                 kConfirmTitle) != msgbox::Yes) {
         return;
     }
-    if (store_.CreateNewItem() != FileResult::Ok) {
+    if (store_.CreateNewItem().outcome != SaveOutcome::Written) {
         desktop_.ShowMessageBox(kNewItemFailedPrompt, msgbox::ErrorOk, kWriteFailedTitle);
         return;
     }
@@ -164,11 +164,11 @@ void MainCommands::DeleteItem() {
         msgbox::Yes) {
         return;
     }
-    const FileResult removed = store_.RemoveItem(SelectedTitle());
-    if (removed != FileResult::Ok) {
+    const SaveOutcome removed = store_.RemoveItem(SelectedTitle()).outcome;
+    if (removed != SaveOutcome::Written) {
         desktop_.ShowMessageBox(kDeleteFailedPrompt, msgbox::ErrorOk, kDeleteFailedTitle);
         // A file that is still there keeps its entry; one another program removed must not.
-        if (removed != FileResult::NotFound) {
+        if (removed != SaveOutcome::NotFound) {
             return;
         }
     }

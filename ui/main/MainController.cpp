@@ -130,9 +130,9 @@ std::optional<FolderProblem> MainController::ShowListingKeepingAnItem(const Titl
     if (controls_.lstMain.ListCount() > 0) {
         return std::nullopt;
     }
-    if (store_.CreateNewItem() != FileResult::Ok) {
-        // The write gives no errno; the folder's own check names the usual cause, if it is that.
-        return FolderProblem{FolderProblem::Step::Write, store_.CheckWritable()};
+    if (const SaveResult created = store_.CreateNewItem();
+        created.outcome != SaveOutcome::Written) {
+        return FolderProblem{FolderProblem::Step::Write, created.error};
     }
     if (const int error = ReloadItemList()) {
         return FolderProblem{FolderProblem::Step::List, error};

@@ -44,7 +44,7 @@ class CommandsFixture : public ::testing::Test {
         window.lstMain.onClick = [this] { controller.lstMain_Click(); };
         ASSERT_EQ(store.CreateDataFolder(), 0);
         for (const char* title : {"alpha", "beta", "gamma"}) {
-            ASSERT_EQ(store.StoreItem(Sample(title, custom2Title)), FileResult::Ok);
+            ASSERT_EQ(store.StoreItem(Sample(title, custom2Title)).outcome, SaveOutcome::Written);
         }
         controller.Form_Load();
         desktop.calls.clear();

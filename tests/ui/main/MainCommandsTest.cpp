@@ -97,7 +97,7 @@ TEST_F(MainCommandsTest, CopyButtonsLeaveTheClipboardAloneForAnEmptyBox) {
 }
 
 TEST_F(MainCommandsTest, AMaskedValueIsCopiedAsASecretInPlainText) {
-    ASSERT_EQ(store.StoreItem(Sample("0-bank", "PASSWORD")), FileResult::Ok);
+    ASSERT_EQ(store.StoreItem(Sample("0-bank", "PASSWORD")).outcome, SaveOutcome::Written);
     controller.ReloadItemList();
     ASSERT_EQ(window.txtCustom[3].PasswordChar(), "*");
     desktop.calls.clear();
@@ -127,7 +127,7 @@ TEST_F(MainCommandsTest, DoubleClickOpensTheStoredUrlNotTheBox) {
 }
 
 TEST_F(MainCommandsTest, DoubleClickOnAVanishedOrEmptyFileOpensNothingUsable) {
-    ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
+    ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
     ASSERT_TRUE(test::WriteBytes(store.ItemPath("gamma"), ""));
     for (const int index : {1, 2}) {
         Select(index);
@@ -175,7 +175,7 @@ TEST_F(MainCommandsTest, DeletingTheLastItemBringsBackTheTemplate) {
 // The entry of a file another program removed would stay, and every delete repeat the message.
 TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedAndTheListSaysItIsGone) {
     Select(1);
-    ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
+    ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
     desktop.SetNextAnswers({msgbox::Yes});
     commands.imgButton_Click(3);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, kDeleteFailed}));
@@ -185,8 +185,8 @@ TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedAndTheListSaysItIsGone) 
     EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "gamma.txt"}));
 
     // The last one gone too: the list keeps an item, as after any delete.
-    ASSERT_EQ(store.RemoveItem("alpha"), FileResult::Ok);
-    ASSERT_EQ(store.RemoveItem("gamma"), FileResult::Ok);
+    ASSERT_EQ(store.RemoveItem("alpha").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("gamma").outcome, SaveOutcome::Written);
     desktop.SetNextAnswers({msgbox::Yes});
     commands.imgButton_Click(3);
     EXPECT_EQ(window.lstMain.Entries(), Names{"新規データ"});
@@ -209,7 +209,7 @@ TEST_F(MainCommandsTest, NewItemWritesTheTemplateWithoutAQuestionWhenThereIsNone
 TEST_F(MainCommandsTest, NewItemAsksBeforeReplacingAChangedNewItem) {
     Item changed = NewItemTemplate();
     changed.Custom1Value = "my login";
-    ASSERT_EQ(store.StoreItem(changed), FileResult::Ok);
+    ASSERT_EQ(store.StoreItem(changed).outcome, SaveOutcome::Written);
     Select(0);
 
     desktop.SetNextAnswers({msgbox::No});
@@ -310,7 +310,7 @@ TEST_P(RefusedSaveTest, ReportsTheFailureAndKeepsTheEdits) {
         window.txtText.SetText(c.comment);
     }
     if (c.removeOldFile) {
-        ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
+        ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
     }
     const Names filesBefore = DataFiles();
 
@@ -413,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The file is gone: there is nothing in the boxes to change.
 TEST_F(SaveTest, AStaleTitleTakesTheFocusNowhere) {
-    ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
+    ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
     Save("delta");
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
     for (const FakeTextBox* box : {&window.txtTitle, &window.txtURL, &window.txtText}) {
