@@ -7,6 +7,7 @@
 #include "store/FileNames.h"
 #include "store/FileSystem.h"
 #include "store/ItemFormat.h"
+#include "store/TempFiles.h"
 
 namespace torvela {
 

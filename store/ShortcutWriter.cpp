@@ -6,6 +6,7 @@
 #include "store/CodePage932.h"
 #include "store/FileNames.h"
 #include "store/FileSystem.h"
+#include "store/TempFiles.h"
 
 namespace torvela {
 
