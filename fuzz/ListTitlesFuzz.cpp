@@ -20,8 +20,8 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "store/FileNames.h"
-#include "store/SaveResult.h"
 #include "store/ItemStore.h"
+#include "store/SaveResult.h"
 
 namespace {
 

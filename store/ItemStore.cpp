@@ -8,13 +8,13 @@
 #include "store/FileSystem.h"
 #include "store/ItemFormat.h"
 #include "store/TempFiles.h"
+#include "store/Utf8.h"
 
 namespace torvela {
 
 namespace {
 
 constexpr std::string_view kExtension = ".txt";
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // Saving under a title the user sees with a separator would leave the folder on Windows, where
 // these files also live; it is refused even where the stored name holds only a trail byte 0x5C.
@@ -109,7 +109,7 @@ ItemRead ItemStore::ReadItem(const std::string& title) const {
     result.state = read.truncated ? ReadState::Cut : ReadState::Whole;
     if (read.truncated) {
         // A part of an item must never be saved back over the whole of it.
-        result.item.Comment += kReplacement;
+        result.item.Comment += kReplacementCharacter;
     }
     return result;
 }

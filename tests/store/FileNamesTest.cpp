@@ -23,7 +23,7 @@ using test::Files;
 using test::FolderBytes;
 using Names = std::vector<std::string>;
 
-const std::string kFFFD = "\xEF\xBF\xBD";
+const std::string kFFFD(kReplacementCharacter);
 
 // Code page 932 names, as Windows wrote them.
 const std::string kGinkou = "\x8B\xE2\x8D\x73";    // 銀行

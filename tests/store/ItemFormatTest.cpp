@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "store/CodePage932.h"
+#include "store/Utf8.h"
 #include "tests/store/PrintItem.h"
 
 namespace torvela {
 namespace {
 
-const std::string kFFFD = "\xEF\xBF\xBD";
+const std::string kFFFD(kReplacementCharacter);
 const std::string kEmoji = "\xF0\x9F\x98\x80";
 
 // The six stored fields, all in one line each: the shape of a file written by the program.

@@ -32,7 +32,7 @@ using test::WriteBytes;
 using Names = std::vector<std::string>;
 using namespace std::string_literals;
 
-const std::string kFFFD = "\xEF\xBF\xBD";
+const std::string kFFFD(kReplacementCharacter);
 const std::string kEmoji = "\xF0\x9F\x98\x80";
 
 Item OnlyTitle(const std::string& title) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "store/FileNames.h"
+#include "store/Utf8.h"
 #include "ui/LineBreaks.h"
 #include "ui/main/BoxBounds.h"
 #include "ui/main/ReasonLine.h"
@@ -21,7 +22,7 @@ constexpr std::array<std::string_view, 3> kPasswordTitles = {"パスワード", 
 constexpr const char* kFolderProblemTitle = "フォルダを使用できません。";
 
 // Ends the comment of an item shown in part, as the store marks one it read in part.
-constexpr std::string_view kPartMark = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::string_view kPartMark = kReplacementCharacter;
 
 bool NamesPassword(const std::string& title) {
     for (std::string_view word : kPasswordTitles) {

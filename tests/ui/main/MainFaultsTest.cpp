@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "store/FileFaults.h"
+#include "store/Utf8.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/JunkBytes.h"
 #include "tests/support/TempFolder.h"
@@ -33,7 +34,7 @@ using test::kNewItemFailed;
 using test::kSaveFailed;
 using test::Names;
 
-const std::string kFFFD = "\xEF\xBF\xBD";
+const std::string kFFFD(kReplacementCharacter);
 constexpr std::size_t kMiB = 1024 * 1024;
 
 // The items here have a password field, masked.

@@ -123,7 +123,8 @@ TEST_F(StartUpTest, ADataFolderThatCannotBeCreatedIsNamedAndNothingIsWritten) {
 // typing into the boxes that no save will.
 TEST_F(StartUpTest, AReadOnlyDataFolderIsShownAndSaidToBeReadOnly) {
     ASSERT_EQ(store.CreateDataFolder(), 0);
-    ASSERT_EQ(store.StoreItem({.Title = "memo", .URL = "https://memo.example/"}).outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.StoreItem({.Title = "memo", .URL = "https://memo.example/"}).outcome,
+              SaveOutcome::Written);
     const Files before = FolderBytes(Data());
 
     StartUnder({{Call::Access, 1, EROFS}});
@@ -187,7 +188,8 @@ TEST_F(StartUpWithModes, ADataFolderThatCannotBeListedGetsNoTemplate) {
 TEST_F(StartUpWithModes, AReadOnlyDataFolderIsBrowsedAndSaidToBeReadOnly) {
     TORVELA_SKIP_IF_ROOT();
     ASSERT_EQ(store.CreateDataFolder(), 0);
-    ASSERT_EQ(store.StoreItem({.Title = "memo", .URL = "https://memo.example/"}).outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.StoreItem({.Title = "memo", .URL = "https://memo.example/"}).outcome,
+              SaveOutcome::Written);
     ASSERT_EQ(::chmod(Data().c_str(), 0500), 0);
 
     controller.Form_Load();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/FileNames.h"
+#include "store/Utf8.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/ui/main/CommandsFixture.h"
 
@@ -19,7 +20,7 @@ const std::string kGinkou = "\x8B\xE2\x8D\x73";    // 銀行
 const std::string kHyou = "\x95\x5C";              // 表, trail byte "\"
 const std::string kKatakana = "\xB6\xC0\xB6\xC5";  // ｶﾀｶﾅ
 const std::string kNeither = "\xFF\xFE";           // shows as two U+FFFD
-const std::string kFFFD = "\xEF\xBF\xBD";
+const std::string kFFFD(kReplacementCharacter);
 
 struct Entry {
     std::string stored;
