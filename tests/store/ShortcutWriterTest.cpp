@@ -39,7 +39,6 @@ TEST_P(ShortcutBytesTest, IsTwoCrLfLinesInCodePage932TwentySixBytesLongerThanThe
     ASSERT_EQ(writer.WriteShortcut("銀行", GetParam().url).outcome, SaveOutcome::Written);
     const std::string expected = "[InternetShortcut]\r\nURL=" + GetParam().encoded + "\r\n";
     EXPECT_EQ(ReadBytes(program.Path("銀行.url")), expected);
-    EXPECT_EQ(expected.size(), GetParam().encoded.size() + 26);
     EXPECT_EQ(ListNames(program.Path()), Names{"銀行.url"});
 }
 

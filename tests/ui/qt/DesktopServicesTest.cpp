@@ -132,13 +132,14 @@ void AnswerNextMessageBox(std::function<void(QMessageBox&)> answer) {
 TEST(MessageBoxTest, YesNoQuestionHasNoPreselected) {
     QtDesktopServices desktop;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString defaultText;
+    bool noPreselected = false;
     AnswerNextMessageBox([&](QMessageBox& box) {
         icon = box.icon();
-        defaultText = box.defaultButton()->text();
+        noPreselected = box.defaultButton() == box.button(QMessageBox::No);
         box.defaultButton()->click();
     });
     EXPECT_EQ(desktop.ShowMessageBox("本当に削除しますか？", 292, "確認"), msgbox::No);
+    EXPECT_TRUE(noPreselected);
     EXPECT_EQ(icon, QMessageBox::Question);
 
     AnswerNextMessageBox([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
