@@ -35,19 +35,6 @@ std::string ShortcutFailedPrompt(const std::string& path, int error) {
            "\r\n" + ReasonLine(error);
 }
 
-// The buttons by index.
-constexpr int kOpenUrl = 0;
-constexpr int kCopyUrl = 1;
-constexpr int kNewItem = 2;
-constexpr int kDeleteItem = 3;
-constexpr int kSaveItem = 4;
-constexpr int kCopyCustom1 = 5;
-constexpr int kCopyCustom2 = 6;
-constexpr int kClearClipboard = 7;
-constexpr int kShowComment = 8;
-constexpr int kWriteShortcut = 9;
-constexpr int kShowVersion = 10;
-
 }  // namespace
 
 MainCommands::MainCommands(const MainControls& controls, const ItemStore& store,
@@ -62,44 +49,48 @@ MainCommands::MainCommands(const MainControls& controls, const ItemStore& store,
 
 void MainCommands::imgButton_Click(int index) {
     desktop_.Beep();
-    switch (index) {
-        case kOpenUrl:
+    if (const std::optional<Button> button = ButtonAtIndex(index)) {
+        Run(*button);
+    }
+}
+
+void MainCommands::Run(Button button) {
+    switch (button) {
+        case Button::OpenUrl:
             desktop_.ShellOpen(controls_.txtURL.Text());
-            break;
-        case kCopyUrl:
+            return;
+        case Button::CopyUrl:
             CopyToClipboard(controls_.txtURL, false);
-            break;
-        case kNewItem:
+            return;
+        case Button::NewItem:
             NewItem();
-            break;
-        case kDeleteItem:
+            return;
+        case Button::DeleteItem:
             DeleteItem();
-            break;
-        case kSaveItem:
+            return;
+        case Button::SaveItem:
             SaveItem();
-            break;
-        case kCopyCustom1:
+            return;
+        case Button::CopyCustom1:
             CopyToClipboard(*controls_.txtCustom[1], false);
-            break;
-        case kCopyCustom2:
+            return;
+        case Button::CopyCustom2:
             // A masked value is a password: keep it out of clipboard histories.
             CopyToClipboard(*controls_.txtCustom[3],
                             !controls_.txtCustom[3]->PasswordChar().empty());
-            break;
-        case kClearClipboard:
+            return;
+        case Button::ClearClipboard:
             desktop_.ClearClipboard();
-            break;
-        case kShowComment:
+            return;
+        case Button::ShowComment:
             commentWindow_.ShowComment(controls_.txtTitle.Text(), controls_.txtText.Text());
-            break;
-        case kWriteShortcut:
+            return;
+        case Button::WriteShortcut:
             WriteShortcut();
-            break;
-        case kShowVersion:
+            return;
+        case Button::ShowVersion:
             commentWindow_.ShowVersionInfo();
-            break;
-        default:
-            break;
+            return;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "tests/support/FolderBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/main/WindowTexts.h"
+#include "ui/main/Buttons.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainController.h"
 
@@ -65,6 +66,9 @@ class CommandsFixture : public ::testing::Test {
     }
 
     Names Boxes() const { return window.Boxes(); }
+
+    // A click as the window reports it: by the button's index.
+    void Click(Button button) { commands.imgButton_Click(static_cast<int>(IndexOf(button))); }
 
     TempFolder program;
     ItemStore store{program.Path("data")};

@@ -99,7 +99,7 @@ TEST_F(StoredNamesTest, SavedUnchangedOrEditedEachKeepsItsNameByteForByte) {
         edited.URL = "https://edited.example/";
         expected[entry.stored + ".txt"] = BytesOf(edited);
 
-        commands.imgButton_Click(4);
+        Click(Button::SaveItem);
 
         EXPECT_EQ(desktop.calls, Calls{"Beep"});
         EXPECT_EQ(Data(), expected);
@@ -110,14 +110,14 @@ TEST_F(StoredNamesTest, ATitleShowingABackslashIsNotSavedUnderButIsDeleted) {
     Select(Row("a\\b"));
     window.txtURL.SetText("https://edited.example/");
 
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
 
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
     EXPECT_EQ(Data(), WindowsFolder());
 
     desktop.calls.clear();
     desktop.SetNextAnswers({msgbox::Yes});
-    commands.imgButton_Click(3);
+    Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete}));
     Files expected = WindowsFolder();
     expected.erase("a\\b.txt");
@@ -130,7 +130,7 @@ TEST_F(StoredNamesTest, DeleteRemovesTheSelectedFileAndNotTheOneThatShowsAlike) 
         Select(Row(stored));
         desktop.SetNextAnswers({msgbox::Yes});
 
-        commands.imgButton_Click(3);
+        Click(Button::DeleteItem);
 
         expected.erase(stored + ".txt");
         EXPECT_EQ(Data(), expected);
@@ -142,7 +142,7 @@ TEST_F(StoredNamesTest, ASaveUnderAChangedTitleRenamesToIt) {
     Select(Row(kHyou));
     window.txtTitle.SetText("表 2");
 
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
 
     Files expected = WindowsFolder();
     expected.erase(kHyou + ".txt");
@@ -162,7 +162,7 @@ TEST_F(StoredNamesTest, TwoNamesThatShowAlikeAreSavedEachToItsOwnFile) {
         window.txtCustom[1].SetText("saved as " + entry.item);
         const Files before = Data();
 
-        commands.imgButton_Click(4);
+        Click(Button::SaveItem);
 
         Item edited = Sample(entry.item);
         edited.Custom1Value = "saved as " + entry.item;
