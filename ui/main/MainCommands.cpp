@@ -128,19 +128,19 @@ void MainCommands::WriteShortcut() {
     const SaveResult written = shortcuts_.WriteShortcut(title, controls_.txtURL.Text());
     if (written.error != 0) {
         desktop_.ShowMessageBox(ShortcutFailedPrompt(shortcuts_.ShortcutPath(title), written.error),
-                                msgbox::ErrorOk, kSaveFailedTitle);
+                                MessageStyle::ErrorOk, kSaveFailedTitle);
     }
 }
 
 void MainCommands::NewItem() {
     const Item newItem = NewItemTemplate();
     if (store_.HasItem(newItem.Title) && !(store_.ReadItem(newItem.Title).item == newItem) &&
-        desktop_.ShowMessageBox(kOverwriteNewItemPrompt, msgbox::YesNoQuestionNoDefault,
-                                kConfirmTitle) != msgbox::Yes) {
+        desktop_.ShowMessageBox(kOverwriteNewItemPrompt, MessageStyle::YesNoQuestionNoDefault,
+                                kConfirmTitle) != Answer::Yes) {
         return;
     }
     if (store_.CreateNewItem().outcome != SaveOutcome::Written) {
-        desktop_.ShowMessageBox(kNewItemFailedPrompt, msgbox::ErrorOk, kWriteFailedTitle);
+        desktop_.ShowMessageBox(kNewItemFailedPrompt, MessageStyle::ErrorOk, kWriteFailedTitle);
         return;
     }
     controller_.ReloadItemList();
@@ -151,13 +151,13 @@ void MainCommands::DeleteItem() {
     if (!HasSelection()) {
         return;
     }
-    if (desktop_.ShowMessageBox(kDeletePrompt, msgbox::YesNoQuestionNoDefault, kConfirmTitle) !=
-        msgbox::Yes) {
+    if (desktop_.ShowMessageBox(kDeletePrompt, MessageStyle::YesNoQuestionNoDefault,
+                                kConfirmTitle) != Answer::Yes) {
         return;
     }
     const SaveOutcome removed = store_.RemoveItem(SelectedTitle()).outcome;
     if (removed != SaveOutcome::Written) {
-        desktop_.ShowMessageBox(kDeleteFailedPrompt, msgbox::ErrorOk, kDeleteFailedTitle);
+        desktop_.ShowMessageBox(kDeleteFailedPrompt, MessageStyle::ErrorOk, kDeleteFailedTitle);
         // A file that is still there keeps its entry; one another program removed must not.
         if (removed != SaveOutcome::NotFound) {
             return;
@@ -173,7 +173,7 @@ void MainCommands::SaveItem() {
     }
     // Boxes that hold less than the file would replace the rest of it, unseen.
     if (!controller_.ShownItemIsWhole()) {
-        desktop_.ShowMessageBox(kSaveFailedPrompt, msgbox::ErrorOk, kSaveFailedTitle);
+        desktop_.ShowMessageBox(kSaveFailedPrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
         return;
     }
     const std::string storedTitle = SelectedTitle();
@@ -196,7 +196,7 @@ void MainCommands::SaveItem() {
             return;
         case SaveOutcome::Failed:
         case SaveOutcome::RenamedNotWritten:
-            desktop_.ShowMessageBox(ItemWriteFailedPrompt(saved.error), msgbox::ErrorOk,
+            desktop_.ShowMessageBox(ItemWriteFailedPrompt(saved.error), MessageStyle::ErrorOk,
                                     kSaveFailedTitle);
             // Renamed, the item shows under its new title with its former content; otherwise the
             // boxes keep the edits for another try.
@@ -208,7 +208,7 @@ void MainCommands::SaveItem() {
         case SaveOutcome::TitleRefused:
         case SaveOutcome::NotFound:
         case SaveOutcome::Unencodable:
-            desktop_.ShowMessageBox(kSaveFailedPrompt, msgbox::ErrorOk, kSaveFailedTitle);
+            desktop_.ShowMessageBox(kSaveFailedPrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
             PointAtRefusal(saved.outcome);
             return;
     }

@@ -88,8 +88,8 @@ void MainController::Form_Load() {
         ShowPosition();
     }
     if (problem) {
-        desktop_.ShowMessageBox(FolderProblemText(*problem, store_.DataFolder()), msgbox::ErrorOk,
-                                kFolderProblemTitle);
+        desktop_.ShowMessageBox(FolderProblemText(*problem, store_.DataFolder()),
+                                MessageStyle::ErrorOk, kFolderProblemTitle);
     }
 }
 

@@ -156,7 +156,7 @@ TEST_F(MainCommandsTest, DoubleClickOnAVanishedOrEmptyFileOpensNothingUsable) {
 
 TEST_F(MainCommandsTest, DeleteAnsweredNoChangesNothing) {
     Select(1);
-    desktop.SetNextAnswers({msgbox::No});
+    desktop.SetNextAnswers({Answer::No});
     Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete}));
     EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "beta.txt", "gamma.txt"}));
@@ -166,7 +166,7 @@ TEST_F(MainCommandsTest, DeleteAnsweredNoChangesNothing) {
 TEST_F(MainCommandsTest, DeleteRemovesTheSelectedEntryWhateverTheTitleBoxSays) {
     Select(1);
     window.txtTitle.SetText("gamma");
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
     Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete}));
     EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "gamma.txt"}));
@@ -176,7 +176,7 @@ TEST_F(MainCommandsTest, DeleteRemovesTheSelectedEntryWhateverTheTitleBoxSays) {
 }
 
 TEST_F(MainCommandsTest, DeletingTheLastItemBringsBackTheTemplate) {
-    desktop.SetNextAnswers({msgbox::Yes, msgbox::Yes, msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes, Answer::Yes, Answer::Yes});
     for (int i = 0; i < 3; ++i) {
         Click(Button::DeleteItem);
     }
@@ -191,7 +191,7 @@ TEST_F(MainCommandsTest, DeletingTheLastItemBringsBackTheTemplate) {
 TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedAndTheListSaysItIsGone) {
     Select(1);
     ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
     Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, kDeleteFailed}));
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
@@ -202,7 +202,7 @@ TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedAndTheListSaysItIsGone) 
     // The last one gone too: the list keeps an item, as after any delete.
     ASSERT_EQ(store.RemoveItem("alpha").outcome, SaveOutcome::Written);
     ASSERT_EQ(store.RemoveItem("gamma").outcome, SaveOutcome::Written);
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
     Click(Button::DeleteItem);
     EXPECT_EQ(window.lstMain.Entries(), Names{"新規データ"});
 }
@@ -227,13 +227,13 @@ TEST_F(MainCommandsTest, NewItemAsksBeforeReplacingAChangedNewItem) {
     ASSERT_EQ(store.StoreItem(changed).outcome, SaveOutcome::Written);
     Select(0);
 
-    desktop.SetNextAnswers({msgbox::No});
+    desktop.SetNextAnswers({Answer::No});
     Click(Button::NewItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmOverwrite}));
     EXPECT_EQ(Stored("新規データ"), BytesOf(changed));
 
     desktop.calls.clear();
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
     Click(Button::NewItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmOverwrite}));
     EXPECT_EQ(Stored("新規データ"), BytesOf(NewItemTemplate()));

@@ -246,7 +246,7 @@ TEST_P(FailedDelete, IsReportedAndChangesNothing) {
     GetParam().change(Path("beta"));
     const Files before = Data();
     const Names shown = Boxes();
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
 
     {
         fs::FaultPlan plan(GetParam().faults);
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
 // back over whatever was still there.
 TEST_F(MainFaultsTest, AListingThatFailsAfterADeleteWritesNothing) {
     Select(1);
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
 
     {
         fs::FaultPlan plan({{Call::Readdir, 1, EIO}});
@@ -294,7 +294,7 @@ TEST_F(MainFaultsTest, ADeleteOfAFileRenamedAwayIsReportedAndTheListReloaded) {
     Select(1);
     std::filesystem::rename(Path("beta"), Path("beta") + ".bak");
     const Files before = Data();
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
 
     Click(Button::DeleteItem);
 
@@ -438,7 +438,7 @@ TEST_F(MainFaultsTest, ADataFolderRemovedWhileRunningBreaksNothing) {
     window.txtTitle.SetText("renamed");
     Click(Button::SaveItem);
     commands.lstMain_DblClick();
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
     Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed, "Beep", kSaveFailed, "ShellOpen ", "Beep",
                                     kConfirmDelete, kDeleteFailed}));

@@ -44,7 +44,7 @@ TEST_F(MainPermissionsTest, AnItemTheUserMayNotReadSurvivesASaveAndCanBeDeleted)
     EXPECT_EQ(window.txtURL.Text(), "https://typed.example/");
 
     desktop.calls.clear();
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
     Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete}));
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
@@ -97,7 +97,7 @@ TEST_F(MainPermissionsTest, AReadOnlyNewItemOrShortcutIsNotReplacedAndTheCommand
     ASSERT_TRUE(WriteBytes(shortcuts.ShortcutPath("alpha"), "mine"));
     ASSERT_EQ(::chmod(shortcuts.ShortcutPath("alpha").c_str(), 0444), 0);
     const Files before = Data();
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
 
     Click(Button::NewItem);
     Click(Button::WriteShortcut);

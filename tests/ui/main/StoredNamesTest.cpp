@@ -116,7 +116,7 @@ TEST_F(StoredNamesTest, ATitleShowingABackslashIsNotSavedUnderButIsDeleted) {
     EXPECT_EQ(Data(), WindowsFolder());
 
     desktop.calls.clear();
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
     Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete}));
     Files expected = WindowsFolder();
@@ -128,7 +128,7 @@ TEST_F(StoredNamesTest, DeleteRemovesTheSelectedFileAndNotTheOneThatShowsAlike) 
     for (const std::string& stored : {kGinkou, std::string("銀行")}) {
         Files expected = Data();
         Select(Row(stored));
-        desktop.SetNextAnswers({msgbox::Yes});
+        desktop.SetNextAnswers({Answer::Yes});
 
         Click(Button::DeleteItem);
 
