@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "generated/ProgramVersion.h"
 #include "ui/ItemListWidget.h"
 #include "ui/Twips.h"
 #include "ui/main/MainLayout.h"
@@ -108,7 +109,7 @@ MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
                            {&custom_[0], &custom_[1], &custom_[2], &custom_[3]},
                            status_}) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Torvela 1.0"));
+    setWindowTitle(QString::fromUtf8(program_version::kWindowTitle));
     setWindowIcon(Picture(PictureName::Globe));
     setFixedSize(TwipsToPixels(layout::kClientWidth), TwipsToPixels(layout::kClientHeight));
     setBackgroundRole(QPalette::Button);
