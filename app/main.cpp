@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "generated/ProgramVersion.h"
 #include "platform/QtDesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // How the desktop ties the window to its menu entry and so to the themed icon; on Wayland
     // the only way.
-    QGuiApplication::setDesktopFileName(QStringLiteral(TORVELA_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(torvela::program_version::kDesktopName));
 
     // Every text the user sees is Japanese, the toolkit's own buttons and menus included,
     // whatever the system's locale.

@@ -31,7 +31,9 @@ class NoDesktop : public DesktopServices {
     void ClearClipboard() override {}
     void SetClipboardText(const std::string&) override {}
     void SetClipboardSecret(const std::string&) override {}
-    int ShowMessageBox(const std::string&, int, const std::string&) override { return 0; }
+    Answer ShowMessageBox(const std::string&, MessageStyle, const std::string&) override {
+        return Answer::No;
+    }
     void Beep() override {}
     void EndProgram() override {}
 };

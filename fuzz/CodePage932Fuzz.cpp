@@ -16,17 +16,17 @@
 
 namespace {
 
+using torvela::CountCharacters;
 using torvela::DecodeCp932;
 using torvela::EncodeCp932;
 using torvela::fuzz::Contains;
-using torvela::fuzz::CountChars;
 using torvela::fuzz::kReplacement;
 
 void CheckDecoding(std::string_view bytes) {
     const std::string text = DecodeCp932(bytes);
     FUZZ_CHECK(torvela::fuzz::IsUtf8(text));
     // Each character takes one or two bytes, and each byte skipped becomes one U+FFFD.
-    const std::size_t chars = CountChars(text);
+    const std::size_t chars = CountCharacters(text);
     FUZZ_CHECK(chars <= bytes.size());
     FUZZ_CHECK(2 * chars >= bytes.size());
 
@@ -54,7 +54,7 @@ void CheckDecoding(std::string_view bytes) {
 
 // Where the text is cut needs no care: each half is whole characters.
 std::size_t CharBoundaryNear(std::string_view text, std::size_t pos) {
-    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) {
+    while (pos < text.size() && torvela::IsContinuationByte(text[pos])) {
         ++pos;
     }
     return pos;
@@ -72,11 +72,11 @@ void CheckEncoding(std::string_view text) {
     }
     FUZZ_CHECK(!Contains(text, kReplacement));
     FUZZ_CHECK(head && tail && *head + *tail == *encoded);  // character by character
-    FUZZ_CHECK(encoded->size() <= 2 * CountChars(text));
+    FUZZ_CHECK(encoded->size() <= 2 * CountCharacters(text));
 
     const std::string decoded = DecodeCp932(*encoded);
     FUZZ_CHECK(!Contains(decoded, kReplacement));
-    FUZZ_CHECK(CountChars(decoded) == CountChars(text));
+    FUZZ_CHECK(CountCharacters(decoded) == CountCharacters(text));
     FUZZ_CHECK(EncodeCp932(decoded) == encoded);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "store/Utf8.h"
+#include "tests/support/TempFolder.h"
 
 namespace torvela::fuzz {
 
@@ -24,7 +25,7 @@ namespace torvela::fuzz {
         }                                                          \
     } while (false)
 
-inline constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+inline constexpr std::string_view kReplacement = kReplacementCharacter;
 
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
@@ -33,32 +34,15 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
 using torvela::IsUtf8;
 using torvela::Utf8CharLength;
 
-// Characters in valid UTF-8 text.
-inline std::size_t CountChars(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }
-    return count;
-}
+using torvela::CountCharacters;
 
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-// A fresh folder under $TMPDIR (or /tmp) for the life of the process.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
-};
+// The tests' folder: the process ends when it cannot be made, since nothing catches the throw
+// out of a target's static.
+using test::TempFolder;
 
 // Creates or empties the file and writes the bytes; aborts when it cannot, since every
 // property after it would then be checked against the wrong file.

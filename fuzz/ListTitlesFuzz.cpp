@@ -20,8 +20,8 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "store/FileNames.h"
-#include "store/FileResult.h"
 #include "store/ItemStore.h"
+#include "store/SaveResult.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(torvela::IsUtf8(torvela::ShownTitle(title)));
         FUZZ_CHECK(store.HasItem(title));
         Names expectedAfter = AllNames(folder);
-        FUZZ_CHECK(store.RemoveItem(title) == torvela::FileResult::Ok);
+        FUZZ_CHECK(store.RemoveItem(title).outcome == torvela::SaveOutcome::Written);
         const auto file =
             std::find(expectedAfter.begin(), expectedAfter.end(), title + std::string(kExtension));
         FUZZ_CHECK(file != expectedAfter.end());

@@ -4,14 +4,18 @@
 
 namespace torvela {
 
-// Message box styles and answers, with the numbers of the Windows message box they mirror.
-namespace msgbox {
-inline constexpr int YesNoQuestionNoDefault = 292;  // Yes and No, question icon, No preselected
-inline constexpr int ErrorOk = 16;                  // OK alone, error icon
-inline constexpr int Ok = 1;
-inline constexpr int Yes = 6;
-inline constexpr int No = 7;
-}  // namespace msgbox
+// The message boxes the program shows, numbered as the Windows styles they mirror.
+enum class MessageStyle {
+    ErrorOk = 16,                  // OK alone, error icon
+    YesNoQuestionNoDefault = 292,  // Yes and No, question icon, No preselected
+};
+
+// The button that closed a message box, numbered as Windows numbers it.
+enum class Answer {
+    Ok = 1,
+    Yes = 6,
+    No = 7,
+};
 
 // The desktop operations the window logic calls. They keep no state.
 class DesktopServices {
@@ -29,8 +33,9 @@ class DesktopServices {
     // As SetClipboardText, marked as a secret that clipboard managers keep out of their history.
     virtual void SetClipboardSecret(const std::string& text) = 0;
 
-    // Modal; returns the button pressed (msgbox::Yes, msgbox::No, msgbox::Ok).
-    virtual int ShowMessageBox(const std::string& prompt, int style, const std::string& title) = 0;
+    // Modal; returns the button pressed.
+    virtual Answer ShowMessageBox(const std::string& prompt, MessageStyle style,
+                                  const std::string& title) = 0;
 
     virtual void Beep() = 0;
 

@@ -11,35 +11,6 @@
 #include "platform/OpenTarget.h"
 
 namespace torvela {
-namespace {
-
-// The parts of a Windows message box style that the program uses.
-constexpr int kButtonsMask = 0x0F;
-constexpr int kYesNo = 0x04;
-constexpr int kIconMask = 0xF0;
-constexpr int kIconError = 0x10;
-constexpr int kIconQuestion = 0x20;
-constexpr int kIconWarning = 0x30;
-constexpr int kIconInformation = 0x40;
-constexpr int kDefaultSecondButton = 0x100;
-
-QMessageBox::Icon IconOf(int style) {
-    switch (style & kIconMask) {
-        case kIconError:
-            return QMessageBox::Critical;
-        case kIconQuestion:
-            return QMessageBox::Question;
-        case kIconWarning:
-            return QMessageBox::Warning;
-        case kIconInformation:
-            return QMessageBox::Information;
-        default:
-            return QMessageBox::NoIcon;
-    }
-}
-
-}  // namespace
-
 void QtDesktopServices::ShellOpen(const std::string& target) {
     const std::optional<std::string> chosen = TargetToOpen(target);
     if (!chosen) {
@@ -68,13 +39,15 @@ void QtDesktopServices::SetClipboardSecret(const std::string& text) {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-int QtDesktopServices::ShowMessageBox(const std::string& prompt, int style,
-                                      const std::string& title) {
-    QMessageBox box(IconOf(style), QString::fromStdString(title), QString::fromStdString(prompt),
+Answer QtDesktopServices::ShowMessageBox(const std::string& prompt, MessageStyle style,
+                                         const std::string& title) {
+    const bool question = style == MessageStyle::YesNoQuestionNoDefault;
+    QMessageBox box(question ? QMessageBox::Question : QMessageBox::Critical,
+                    QString::fromStdString(title), QString::fromStdString(prompt),
                     QMessageBox::NoButton, owner_);
-    if ((style & kButtonsMask) == kYesNo) {
+    if (question) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton((style & kDefaultSecondButton) ? QMessageBox::No : QMessageBox::Yes);
+        box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
@@ -82,11 +55,11 @@ int QtDesktopServices::ShowMessageBox(const std::string& prompt, int style,
     }
     switch (box.exec()) {
         case QMessageBox::Yes:
-            return msgbox::Yes;
+            return Answer::Yes;
         case QMessageBox::No:
-            return msgbox::No;
+            return Answer::No;
         default:
-            return msgbox::Ok;
+            return Answer::Ok;
     }
 }
 

@@ -19,7 +19,8 @@ class QtDesktopServices : public DesktopServices {
     void ClearClipboard() override;
     void SetClipboardText(const std::string& text) override;
     void SetClipboardSecret(const std::string& text) override;
-    int ShowMessageBox(const std::string& prompt, int style, const std::string& title) override;
+    Answer ShowMessageBox(const std::string& prompt, MessageStyle style,
+                          const std::string& title) override;
     void Beep() override;
     void EndProgram() override;
 

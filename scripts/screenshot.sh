@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A picture of the main window, or of the comment window that button 8 opens over it, under a
+# A picture of the main window, or of the comment window that ShowComment opens over it, under a
 # virtual X display, for the README and for a look at every visible change. Builds the program
 # first.
 #   scripts/screenshot.sh [--comment] OUT.png [DATA_FOLDER_TO_COPY [ENTRY_TO_SELECT]]
@@ -35,7 +35,7 @@ fi
 move_to_twips "$window" 2970 2500
 target=$window
 if [ "$shot" = comment ]; then
-    click_button "$window" 8
+    click_button "$window" ShowComment
     # Its caption is the title followed by "のコメント".
     poll 30 xdotool search --onlyvisible --name 'のコメント$' || fail "no comment window"
     target=$(xdotool search --onlyvisible --name 'のコメント$' | head -n 1)

@@ -12,7 +12,7 @@ namespace torvela {
 
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::string_view kReplacement = kReplacementCharacter;
 
 // Output bounds per input byte, so that one buffer is enough and never has to grow: a code
 // page 932 character takes at most two bytes for a UTF-8 one of at least one, and a decoded
@@ -55,16 +55,6 @@ class Converter {
   private:
     iconv_t cd_;
 };
-
-std::size_t CountCharacters(std::string_view utf8) {
-    std::size_t count = 0;
-    for (const char c : utf8) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
-}
 
 // Opening a converter costs more than converting a whole item file, so each thread keeps one for
 // each direction.

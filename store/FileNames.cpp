@@ -8,7 +8,7 @@
 namespace torvela {
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::string_view kReplacement = kReplacementCharacter;
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// The few POSIX file-system calls the store makes. Errors are errno values, 0 for success.
-// Tests can make any of the calls fail through store/FileFaults.h.
+// What the store does with files, on the system calls of store/SystemCalls.h. Errors are errno
+// values, 0 for success.
 namespace torvela::fs {
 
 struct ReadResult {
@@ -31,14 +31,6 @@ ReadResult ReadUntil(const std::string& path, char stop, std::size_t maxBytes);
 // permission. A new file gets mode 0600; a regular file keeps its rwx bits. The temporary file
 // is 0600 until it holds every byte, so no other user can read a part of it.
 int ReplaceFile(const std::string& folder, const std::string& path, std::string_view bytes);
-
-// Whether the name is one of a temporary file ReplaceFile left behind when its process was
-// killed: of its own pattern, and its process no longer runs or is this one, since ReplaceFile
-// leaves none behind once it returns.
-bool IsLeftoverTempFile(std::string_view name);
-
-// Removes the leftover temporary files of the folder, and nothing else.
-void RemoveLeftoverTempFiles(const std::string& folder);
 
 // 0 when no regular file stands at path or the user may write the one that does, else the
 // errno: whether ReplaceFile may replace it.

@@ -32,10 +32,6 @@ std::string_view NextLine(std::string_view bytes, std::size_t& pos) {
     return bytes.substr(start, cr - start);
 }
 
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // Drops the first and the last character of valid UTF-8 text; fewer than two give "".
 std::string DropFirstAndLast(const std::string& text) {
     if (text.empty()) {

@@ -7,13 +7,14 @@
 #include "store/FileNames.h"
 #include "store/FileSystem.h"
 #include "store/ItemFormat.h"
+#include "store/TempFiles.h"
+#include "store/Utf8.h"
 
 namespace torvela {
 
 namespace {
 
 constexpr std::string_view kExtension = ".txt";
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // Saving under a title the user sees with a separator would leave the folder on Windows, where
 // these files also live; it is refused even where the stored name holds only a trail byte 0x5C.
@@ -21,35 +22,25 @@ bool RefusedTitle(const std::string& title) {
     return HasSeparator(ShownTitle(title));
 }
 
-// A write or rename that gave this errno (0 for success) on a file in the folder.
-SaveResult AfterCall(int error, const std::string& folder) {
-    switch (ClassifyError(error, folder)) {
-        case FileResult::Ok:
-            return {};
-        case FileResult::NotFound:
-            return {SaveOutcome::NotFound, error};
-        case FileResult::Failed:
-        case FileResult::Unencodable:
-            break;
-    }
-    return {SaveOutcome::Failed, error};
-}
+// An item ready to be written under its title: its file's bytes, or why it cannot be.
+struct Prepared {
+    SaveOutcome refusal = SaveOutcome::Written;  // Written: nothing refuses it
+    std::string bytes;
+};
 
-FileResult ToFileResult(SaveOutcome outcome) {
-    switch (outcome) {
-        case SaveOutcome::Written:
-            return FileResult::Ok;
-        case SaveOutcome::TitleRefused:
-        case SaveOutcome::NotFound:
-            return FileResult::NotFound;
-        case SaveOutcome::Unencodable:
-            return FileResult::Unencodable;
-        case SaveOutcome::TitleTaken:
-        case SaveOutcome::Failed:
-        case SaveOutcome::RenamedNotWritten:
-            break;
+// Everything that can be refused is refused here, before any file is touched.
+Prepared Prepare(const Item& item) {
+    if (HasNul(item.Title)) {
+        return {SaveOutcome::Unencodable, {}};
     }
-    return FileResult::Failed;
+    if (RefusedTitle(item.Title)) {
+        return {SaveOutcome::TitleRefused, {}};
+    }
+    std::optional<std::string> bytes = EncodeItemFile(item);
+    if (!bytes) {
+        return {SaveOutcome::Unencodable, {}};
+    }
+    return {SaveOutcome::Written, std::move(*bytes)};
 }
 
 }  // namespace
@@ -94,22 +85,13 @@ TitleListing ItemStore::ListTitles() const {
     return result;
 }
 
-SaveResult ItemStore::Write(const Item& item) const {
-    if (HasNul(item.Title)) {
-        return {SaveOutcome::Unencodable};
+SaveResult ItemStore::StoreItem(const Item& item) const {
+    const Prepared prepared = Prepare(item);
+    if (prepared.refusal != SaveOutcome::Written) {
+        return {prepared.refusal};
     }
-    if (RefusedTitle(item.Title)) {
-        return {SaveOutcome::TitleRefused};
-    }
-    const std::optional<std::string> bytes = EncodeItemFile(item);
-    if (!bytes) {
-        return {SaveOutcome::Unencodable};
-    }
-    return AfterCall(fs::ReplaceFile(dataFolder_, ItemPath(item.Title), *bytes), dataFolder_);
-}
-
-FileResult ItemStore::StoreItem(const Item& item) const {
-    return ToFileResult(Write(item).outcome);
+    return ResultOfCall(fs::ReplaceFile(dataFolder_, ItemPath(item.Title), prepared.bytes),
+                        dataFolder_);
 }
 
 ItemRead ItemStore::ReadItem(const std::string& title) const {
@@ -127,7 +109,7 @@ ItemRead ItemStore::ReadItem(const std::string& title) const {
     result.state = read.truncated ? ReadState::Cut : ReadState::Whole;
     if (read.truncated) {
         // A part of an item must never be saved back over the whole of it.
-        result.item.Comment += kReplacement;
+        result.item.Comment += kReplacementCharacter;
     }
     return result;
 }
@@ -144,24 +126,17 @@ std::string ItemStore::ReadStoredUrl(const std::string& title) const {
     return DecodeFirstLine(read.bytes);
 }
 
-FileResult ItemStore::CreateNewItem() const {
+SaveResult ItemStore::CreateNewItem() const {
     return StoreItem(NewItemTemplate());
 }
 
 SaveResult ItemStore::SaveItem(const std::string& oldTitle, const Item& item) const {
     if (item.Title == oldTitle) {
-        return Write(item);
+        return StoreItem(item);
     }
-    if (RefusedTitle(item.Title)) {
-        return {SaveOutcome::TitleRefused};
-    }
-    // Everything that can be refused is refused before the rename touches a file.
-    if (HasNul(item.Title)) {
-        return {SaveOutcome::Unencodable};
-    }
-    const std::optional<std::string> bytes = EncodeItemFile(item);
-    if (!bytes) {
-        return {SaveOutcome::Unencodable};
+    const Prepared prepared = Prepare(item);
+    if (prepared.refusal != SaveOutcome::Written) {
+        return {prepared.refusal};
     }
     if (NamesNoFile(oldTitle)) {
         return {SaveOutcome::NotFound, ENOENT};
@@ -172,13 +147,13 @@ SaveResult ItemStore::SaveItem(const std::string& oldTitle, const Item& item) co
     }
     // The rename needs only the folder's permission; the write after it, the file's.
     if (const int error = fs::CheckMayReplace(ItemPath(oldTitle))) {
-        return AfterCall(error, dataFolder_);
+        return ResultOfCall(error, dataFolder_);
     }
     if (const int error = fs::RenameNoReplace(ItemPath(oldTitle), newPath)) {
-        return AfterCall(error, dataFolder_);
+        return ResultOfCall(error, dataFolder_);
     }
     // A failure here leaves the renamed file with its former content; nothing is undone.
-    if (const int error = fs::ReplaceFile(dataFolder_, newPath, *bytes)) {
+    if (const int error = fs::ReplaceFile(dataFolder_, newPath, prepared.bytes)) {
         return {SaveOutcome::RenamedNotWritten, error};
     }
     return {};
@@ -188,11 +163,11 @@ bool ItemStore::HasItem(const std::string& title) const {
     return !NamesNoFile(title) && fs::IsRegularFile(ItemPath(title));
 }
 
-FileResult ItemStore::RemoveItem(const std::string& title) const {
+SaveResult ItemStore::RemoveItem(const std::string& title) const {
     if (NamesNoFile(title)) {
-        return FileResult::NotFound;
+        return {SaveOutcome::NotFound, ENOENT};
     }
-    return ClassifyError(fs::RemoveFile(ItemPath(title)), dataFolder_);
+    return ResultOfCall(fs::RemoveFile(ItemPath(title)), dataFolder_);
 }
 
 }  // namespace torvela

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "store/FileResult.h"
 #include "store/Item.h"
-#include "store/SaveOutcome.h"
+#include "store/SaveResult.h"
 
 namespace torvela {
 
@@ -65,7 +64,8 @@ class ItemStore {
 
     TitleListing ListTitles() const;
 
-    FileResult StoreItem(const Item& item) const;
+    // Writes the item's file whole or not at all.
+    SaveResult StoreItem(const Item& item) const;
 
     ItemRead ReadItem(const std::string& title) const;
 
@@ -73,21 +73,20 @@ class ItemStore {
     // or when it does not end within kMaxItemFileBytes.
     std::string ReadStoredUrl(const std::string& title) const;
 
-    FileResult CreateNewItem() const;
+    SaveResult CreateNewItem() const;
 
-    [[nodiscard]] SaveResult SaveItem(const std::string& oldTitle, const Item& item) const;
+    SaveResult SaveItem(const std::string& oldTitle, const Item& item) const;
 
     // Whether an item file of exactly that title exists.
     bool HasItem(const std::string& title) const;
 
-    // Removes exactly the one file of that title; the title is never a pattern.
-    FileResult RemoveItem(const std::string& title) const;
+    // Removes exactly the one file of that title (Written: removed); the title is never a
+    // pattern.
+    SaveResult RemoveItem(const std::string& title) const;
 
     std::string ItemPath(const std::string& title) const;
 
   private:
-    SaveResult Write(const Item& item) const;
-
     std::string dataFolder_;
 };
 

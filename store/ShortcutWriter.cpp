@@ -6,6 +6,7 @@
 #include "store/CodePage932.h"
 #include "store/FileNames.h"
 #include "store/FileSystem.h"
+#include "store/TempFiles.h"
 
 namespace torvela {
 
@@ -20,17 +21,17 @@ void ShortcutWriter::RemoveLeftovers() const {
     fs::RemoveLeftoverTempFiles(programFolder_);
 }
 
-WriteResult ShortcutWriter::WriteShortcut(const std::string& title, const std::string& url) const {
+SaveResult ShortcutWriter::WriteShortcut(const std::string& title, const std::string& url) const {
     if (HasSeparator(title)) {
-        return {FileResult::NotFound};
+        return {SaveOutcome::TitleRefused};
     }
     const std::optional<std::string> encodedUrl = EncodeCp932(url);
     if (HasNul(title) || !encodedUrl) {
-        return {FileResult::Unencodable};
+        return {SaveOutcome::Unencodable};
     }
     const std::string bytes = "[InternetShortcut]\r\nURL=" + *encodedUrl + "\r\n";
-    const int error = fs::ReplaceFile(programFolder_, ShortcutPath(title), bytes);
-    return {ClassifyError(error, programFolder_), error};
+    return ResultOfCall(fs::ReplaceFile(programFolder_, ShortcutPath(title), bytes),
+                        programFolder_);
 }
 
 }  // namespace torvela

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "store/FileResult.h"
+#include "store/SaveResult.h"
 
 namespace torvela {
 
@@ -13,9 +13,9 @@ class ShortcutWriter {
     explicit ShortcutWriter(std::string programFolder);
 
     // "[InternetShortcut]" CR LF "URL=" url CR LF in code page 932, replacing a file of that
-    // name whole or not at all. A title with "/" or "\" writes nothing (NotFound); a title with
+    // name whole or not at all. A title with "/" or "\" writes nothing (TitleRefused); a title with
     // NUL, or a URL without a code page 932 form, writes nothing (Unencodable).
-    [[nodiscard]] WriteResult WriteShortcut(const std::string& title, const std::string& url) const;
+    SaveResult WriteShortcut(const std::string& title, const std::string& url) const;
 
     std::string ShortcutPath(const std::string& title) const;
 

@@ -5,6 +5,23 @@
 
 namespace torvela {
 
+// U+FFFD: what stands for bytes that are no character, and marks an item shown in part.
+inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// The second to fourth byte of a UTF-8 character.
+inline bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Characters in valid UTF-8 text.
+inline std::size_t CountCharacters(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char c : utf8) {
+        count += IsContinuationByte(c) ? 0 : 1;
+    }
+    return count;
+}
+
 // Length of the well-formed UTF-8 character at the start of text (RFC 3629: no overlong
 // forms, no surrogates, nothing past U+10FFFF), or 0 when there is none.
 inline std::size_t Utf8CharLength(std::string_view text) {

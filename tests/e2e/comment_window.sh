@@ -14,7 +14,7 @@ for line in "first line" "second line, which runs on far beyond the right edge o
     xdotool key Return
 done
 
-click_button "$window" 8
+click_button "$window" ShowComment
 comment=$(wait_for_window "新規データのコメント")
 [ "$(window_size "$comment")" = "313 209" ] || fail "comment window size $(window_size "$comment")"
 [ -z "$shots" ] || shoot "$comment" "$shots/comment-created.png"
@@ -24,7 +24,7 @@ poll 30 eval '[ "$(window_size "$comment")" = "520 300" ]' || fail "the comment 
 [ -z "$shots" ] || shoot "$comment" "$shots/comment-resized.png"
 
 # The same window shows the version information, at its current size.
-click_button "$window" 10
+click_button "$window" ShowVersion
 poll 30 window_titled "バージョン情報" || fail "no version information"
 [ "$(window_titled "バージョン情報")" = "$comment" ] || fail "a second comment window was opened"
 [ "$(window_size "$comment")" = "520 300" ] || fail "the window lost its size"
@@ -33,12 +33,12 @@ poll 30 window_titled "バージョン情報" || fail "no version information"
 # Closed by the user, it comes back at its first size.
 wmctrl -i -c "$comment"
 poll 30 eval '! window_titled "バージョン情報"' || fail "the comment window did not close"
-click_button "$window" 8
+click_button "$window" ShowComment
 reopened=$(wait_for_window "新規データのコメント")
 [ "$(window_size "$reopened")" = "313 209" ] || fail "reopened at $(window_size "$reopened")"
 
 # The main window is still usable beside it, and closing it ends the program.
-click_button "$window" 10
+click_button "$window" ShowVersion
 poll 30 window_titled "バージョン情報" || fail "the main window stopped answering"
 wmctrl -i -c "$window"
 timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end with its main window"

@@ -10,13 +10,13 @@ no_question() { ! window_titled "確認"; }
 remaining=$(count)
 while [ "$remaining" -gt 0 ]; do
     first=$(box_text "$window" 3000 120)
-    question=$(click_button_for_window "$window" 3 "確認")
+    question=$(click_button_for_window "$window" DeleteItem "確認")
     xdotool windowactivate --sync "$question" key Return
     poll 30 no_question || fail "Enter did not answer the question"
     [ "$(count)" = "$remaining" ] || fail "Enter deleted '$first'"
     [ -e "$program/data/$first.txt" ] || fail "'$first' is gone after No"
 
-    question=$(click_button_for_window "$window" 3 "確認")
+    question=$(click_button_for_window "$window" DeleteItem "確認")
     xdotool windowactivate --sync "$question" key y
     poll 30 eval '[ ! -e "$program/data/$first.txt" ]' || fail "Yes did not delete '$first'"
     poll 30 no_question || fail "the question stayed"

@@ -18,8 +18,8 @@ rim_of() { pixel "$picture" "$1" 336; }
 hint() { region_digest "$picture" "$hint_panel"; }
 icon_of_button2() { region_digest "$1" 12x6+234+333; }
 
-# The strip of surface between the list and the comment box; button 2 is at (232, 328) and
-# button 3 at (256, 328) in pixels, their rims one pixel beyond.
+# The strip of surface between the list and the comment box; NewItem is at (232, 328) and
+# DeleteItem at (256, 328) in pixels, their rims one pixel beyond.
 move_to_twips "$window" 2970 2500
 shoot "$window" "$shot-surface.png"
 face=$(pixel "$shot-surface.png" 248 336)
@@ -27,21 +27,21 @@ blank_hint=$(region_digest "$shot-surface.png" "$hint_panel")
 
 step button2 3600 5040 '[ "$(rim_of 248)" != "$face" ]'
 rim=$(rim_of 248)
-[ "$(pixel "$picture" 240 344)" = "$rim" ] || fail "no highlight below button 2"
+[ "$(pixel "$picture" 240 344)" = "$rim" ] || fail "no highlight below NewItem"
 button2_hint=$(hint)
-[ "$button2_hint" != "$blank_hint" ] || fail "no hint for button 2"
+[ "$button2_hint" != "$blank_hint" ] || fail "no hint for NewItem"
 # The icon lies over the highlight: the middle of the NEW band is as it was.
 [ "$(icon_of_button2 "$picture")" = "$(icon_of_button2 "$shot-surface.png")" ] ||
-    fail "the highlight covers the icon of button 2"
+    fail "the highlight covers the icon of NewItem"
 
 step button3 3960 5040 '[ "$(rim_of 272)" = "$rim" ]'
-[ "$(rim_of 248)" = "$face" ] || fail "the highlight stayed on button 2"
+[ "$(rim_of 248)" = "$face" ] || fail "the highlight stayed on NewItem"
 button3_hint=$(hint)
 [ "$button3_hint" != "$button2_hint" ] || fail "the hint did not change"
 
-# Straight up onto the comment box: its hint, while the highlight stays on button 3.
+# Straight up onto the comment box: its hint, while the highlight stays on DeleteItem.
 step comment 3960 4700 '[ "$(hint)" != "$button3_hint" ]'
-[ "$(rim_of 272)" = "$rim" ] || fail "the highlight left button 3 over the comment box"
+[ "$(rim_of 272)" = "$rim" ] || fail "the highlight left DeleteItem over the comment box"
 
 # Back onto the surface: parked and empty.
 step parked 2970 2500 '[ "$(rim_of 272)" = "$face" ] && [ "$(hint)" = "$blank_hint" ]'

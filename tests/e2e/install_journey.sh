@@ -46,7 +46,7 @@ save_item_as() {
     local data=$1 title=$2 url=$3
     type_into_box "$window" 3000 480 "$url"
     type_into_box "$window" 3000 120 "$title"
-    click_button "$window" 4
+    click_button "$window" SaveItem
     poll 30 test -f "$data/$title.txt" || fail "'$title' was not saved in $data"
 }
 

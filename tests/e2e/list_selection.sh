@@ -31,22 +31,22 @@ poll 10 eval 'shoot "$window" "$shot-beta.png" &&
     fail "the highlight stayed on alpha"
 beta_row=$(first_row_in "$shot-beta.png" "$column" "$highlight")
 [ -n "$beta_row" ] || fail "no entry is highlighted after Down"
-# The rim of button 3 as the surface shows it, with no highlight there.
+# The rim of DeleteItem as the surface shows it, with no highlight there.
 face=$(pixel "$shot-beta.png" 272 336)
 [ "$(box_text "$window" 3000 120)" = "Beta" ] || fail "Beta is not shown"
 
 # Six entries of one line fill the top of the list; this is far below them.
 click_at_twips "$window" 1000 4800
-# The pointer then moves onto button 3, whose highlight shows once the click has been handled.
+# The pointer then moves onto DeleteItem, whose highlight shows once the click has been handled.
 move_to_twips "$window" 3960 5040
 poll 10 eval 'shoot "$window" "$shot-blank.png" && [ "$(pixel "$shot-blank.png" 272 336)" != "$face" ]' ||
-    fail "button 3 shows no highlight"
+    fail "DeleteItem shows no highlight"
 [ "$(pixel "$shot-blank.png" "$column" "$beta_row")" = "$highlight" ] ||
     fail "the click below the last entry took the highlight off Beta ($shot-blank.png)"
 [ "$(first_row_in "$shot-blank.png" "$column" "$highlight")" = "$beta_row" ] ||
     fail "another entry is highlighted"
 
-question=$(click_button_for_window "$window" 3 "確認")
+question=$(click_button_for_window "$window" DeleteItem "確認")
 xdotool windowactivate --sync "$question" key y
 poll 30 eval '[ ! -e "$program/data/Beta.txt" ]' || fail "Yes did not delete Beta"
 [ "$(cd "$program/data" && ls -A | sort)" = "$(cd "$windows_items" && ls -A | grep -vx Beta.txt | sort)" ] ||

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Opening URLs: button 0 opens the URL box as edited, a double click opens the stored URL, and
+# Opening URLs: OpenUrl opens the URL box as edited, a double click opens the stored URL, and
 # the new item's word "URL" opens nothing. The default browser is a stand-in that records what it
 # was asked to open.
 source "$(dirname "$0")/xsession.sh"
@@ -26,7 +26,7 @@ start_x
 start_program "$1" "$e2e_scratch/fresh"
 window=$(wait_for_window "Torvela 1.0")
 xdotool windowactivate --sync "$window"
-click_button "$window" 0
+click_button "$window" OpenUrl
 xdotool mousemove --window "$window" 40 14 click --repeat 2 --delay 80 1
 # The program ends only after it has handled the clicks before the close.
 wmctrl -i -c "$window"
@@ -41,7 +41,7 @@ xdotool windowactivate --sync "$window"
 
 # The first entry, alpha, stores www.alpha.example: completed the way a shell would.
 type_into_box "$window" 3000 480 "https://edited.example/path?q=1"
-click_button "$window" 0
+click_button "$window" OpenUrl
 poll 30 opened_is "https://edited.example/path?q=1" ||
     fail "the browser was asked to open '$(cat "$opened")'"
 

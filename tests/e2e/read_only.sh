@@ -75,7 +75,7 @@ refused_save() {
             fail "the comment box stayed selected"
     fi
     type_into_box "$window" 3000 480 "https://changed.example/"
-    message=$(click_button_for_window "$window" 4 "ファイルを開けません。")
+    message=$(click_button_for_window "$window" SaveItem "ファイルを開けません。")
     shoot "$message" "$shots/read-only-refused-$title.png"
     xdotool windowactivate --sync "$message" key Return
     poll 30 eval '! window_titled "ファイルを開けません。"' || fail "the message stayed"
@@ -96,7 +96,7 @@ cmp "$expected/readonly.txt" "$program/data/readonly.txt" || fail "readonly chan
 
 # Deleting is how the user gets rid of an item it cannot read.
 xdotool mousemove --window "$window" 40 14 click 1
-question=$(click_button_for_window "$window" 3 "確認")
+question=$(click_button_for_window "$window" DeleteItem "確認")
 xdotool windowactivate --sync "$question" key y
 poll 30 eval '[ ! -e "$program/data/locked.txt" ]' || fail "the unreadable item was not deleted"
 [ "$(ls -A "$program/data")" = readonly.txt ] || fail "the data folder holds $(ls -A "$program/data")"

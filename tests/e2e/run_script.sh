@@ -59,7 +59,7 @@ if readelf -S "$folder/torvela" | grep -qE '\.(symtab|debug_info)'; then
     fail "the installed program is not stripped"
 fi
 
-click_button "$window" 2
+click_button "$window" NewItem
 poll 30 test -f "$folder/data/新規データ.txt" || fail "the new item was not written"
 save_item_as "$folder/data" "Bank account" "https://bank.example/"
 close_program

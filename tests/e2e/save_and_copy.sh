@@ -15,7 +15,7 @@ xdotool type --delay 20 -- "first line"
 xdotool key Return
 xdotool type --delay 20 -- "second"
 type_into_box "$window" 3000 120 "Bank account"
-click_button "$window" 4
+click_button "$window" SaveItem
 
 poll 30 test -f "$program/data/Bank account.txt" || fail "the item was not saved under its new title"
 [ "$(ls -A "$program/data")" = "Bank account.txt" ] || fail "unexpected files: $(ls -A "$program/data")"
@@ -23,19 +23,19 @@ printf '"https://bank.example/"\r\n"Login"\r\n"taro"\r\n"PASSWORD"\r\n"s3cret"\r
     cmp - "$program/data/Bank account.txt" || fail "the saved bytes differ"
 [ "$(box_text "$window" 3000 120)" = "Bank account" ] || fail "the saved item is not shown"
 
-click_button "$window" 1
+click_button "$window" CopyUrl
 poll 30 clipboard_is "https://bank.example/" || fail "the URL is not on the clipboard"
 if clipboard_targets | grep -q x-kde-passwordManagerHint; then
     fail "a URL was marked as a secret"
 fi
 
-click_button "$window" 5
+click_button "$window" CopyCustom1
 poll 30 clipboard_is "taro" || fail "custom field 1 is not on the clipboard"
 
-click_button "$window" 6
+click_button "$window" CopyCustom2
 poll 30 clipboard_is "s3cret" || fail "the masked value is not on the clipboard as plain text"
 clipboard_targets | grep -q x-kde-passwordManagerHint || fail "the password carries no secret hint"
 
-click_button "$window" 7
+click_button "$window" ClearClipboard
 poll 30 clipboard_is "" || fail "the clipboard was not cleared"
 echo "save and copy: ok"

@@ -7,7 +7,7 @@ start_main_window "$1" "$windows_items"
 [ "$(box_text "$window" 3000 120)" = "alpha" ] || fail "alpha is not shown first"
 type_into_box "$window" 3000 480 "https://changed.example/"
 type_into_box "$window" 3000 120 "Beta"
-message=$(click_button_for_window "$window" 4 "ファイルを開けません。")
+message=$(click_button_for_window "$window" SaveItem "ファイルを開けません。")
 xdotool windowactivate --sync "$message" key Return
 poll 30 eval '! window_titled "ファイルを開けません。"' || fail "the message stayed"
 
@@ -17,7 +17,7 @@ diff -r "$windows_items" "$program/data" || fail "files changed"
 
 # Corrected, the same edits save under the new title.
 type_into_box "$window" 3000 120 "alpha2"
-click_button "$window" 4
+click_button "$window" SaveItem
 poll 30 test -f "$program/data/alpha2.txt" || fail "the corrected title did not save"
 [ ! -e "$program/data/alpha.txt" ] || fail "alpha was not renamed"
 head -c 26 "$program/data/alpha2.txt" | cmp - <(printf '"https://changed.example/"') ||

@@ -18,7 +18,7 @@ for i in "${!titles[@]}"; do
     shown=$(box_text "$window" 3000 120)
     [ "$shown" = "$title" ] || fail "entry $i shows '$shown', not '$title'"
     before=$(inode "$title")
-    click_button "$window" 4
+    click_button "$window" SaveItem
     poll 30 eval '[ "$(inode "$title")" != "$before" ]' || fail "'$title' was not saved"
     cmp "$windows_items/$title.txt" "$program/data/$title.txt" || fail "'$title' changed on saving"
 done

@@ -67,7 +67,7 @@ for i in "${!names[@]}"; do
         fail "entry $i ('$title') shows the comment '$comment', not '${comments_shown[$i]}'"
     [ "$(box_text "$window" 3000 480)" = "https://example.jp/$i" ] || fail "entry $i shows another item's URL"
     before=$(inode "$i")
-    click_button "$window" 4
+    click_button "$window" SaveItem
     poll 30 eval '[ "$(inode "$i")" != "$before" ]' || fail "entry $i ('$title') was not saved"
 done
 
@@ -83,7 +83,7 @@ done
 # A new title is the user's own text, and names the file in UTF-8.
 xdotool mousemove --window "$window" 40 14 click 1
 paste_into_box "$window" 3000 120 "表計算"
-click_button "$window" 4
+click_button "$window" SaveItem
 poll 30 test -f "$program/data/表計算.txt" || fail "表 was not saved under its new title"
 [ ! -e "$(file_of 0)" ] || fail "the code page 932 name of 表 is still there"
 cmp "$windows/$(name_of 0)" "$program/data/表計算.txt" || fail "表's bytes changed on renaming"

@@ -141,27 +141,36 @@ click_at_twips() {
     xdotool mousemove --window "$window" $((left / 15)) $((top / 15)) click 1
 }
 
-# Clicks the middle of button i of the main window.
+# The main window's buttons by name, each at its top-left corner in twips.
+declare -A button_corner=(
+    [OpenUrl]="3000 4920" [CopyUrl]="6600 480" [NewItem]="3480 4920" [DeleteItem]="3840 4920"
+    [SaveItem]="4320 4920" [CopyCustom1]="6600 960" [CopyCustom2]="6600 1320"
+    [ClearClipboard]="4800 4920" [ShowComment]="5160 4920" [WriteShortcut]="5520 4920"
+    [ShowVersion]="6600 4920"
+)
+
+# Clicks the middle of the named button of the main window.
 click_button() {
-    local window=$1 index=$2
-    local -a lefts=(3000 6600 3480 3840 4320 6600 6600 4800 5160 5520 6600)
-    local -a tops=(4920 480 4920 4920 4920 960 1320 4920 4920 4920 4920)
-    click_at_twips "$window" $((lefts[index] + 120)) $((tops[index] + 120))
+    local window=$1 name=$2 left top
+    [ -n "${button_corner[$name]:-}" ] || fail "no button named '$name'"
+    read -r left top <<<"${button_corner[$name]}"
+    click_at_twips "$window" $((left + 120)) $((top + 120))
 }
 
-# Clicks button i until the window titled $3 opens, and prints its id. A click that arrives
-# while the last dialog's modal loop is still winding down is dropped by the toolkit, as it
-# would be for a person; a second click then cannot open a second dialog, since the first blocks it.
+# Clicks the named button until the window titled $3 opens, and prints its id. A click that
+# arrives while the last dialog's modal loop is still winding down is dropped by the toolkit, as
+# it would be for a person; a second click then cannot open a second dialog, since the first
+# blocks it.
 click_button_for_window() {
-    local window=$1 index=$2 title=$3 attempt
+    local window=$1 name=$2 title=$3 attempt
     for attempt in 1 2 3; do
-        click_button "$window" "$index"
+        click_button "$window" "$name"
         if poll 2 window_titled "$title"; then
             window_titled "$title"
             return 0
         fi
     done
-    fail "button $index opened no window titled '$title'"
+    fail "button $name opened no window titled '$title'"
 }
 
 # Replaces the text of the single-line box whose top-left corner is at the given twips.

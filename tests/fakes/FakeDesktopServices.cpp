@@ -2,13 +2,15 @@
 
 namespace torvela {
 
-int FakeDesktopServices::ShowMessageBox(const std::string& prompt, int style,
-                                        const std::string& title) {
-    calls.push_back("ShowMessageBox " + prompt + " | " + std::to_string(style) + " | " + title);
+Answer FakeDesktopServices::ShowMessageBox(const std::string& prompt, MessageStyle style,
+                                           const std::string& title) {
+    // The style's Windows number, so that a test states what a Windows user would get.
+    calls.push_back("ShowMessageBox " + prompt + " | " + std::to_string(static_cast<int>(style)) +
+                    " | " + title);
     if (answers_.empty()) {
-        return msgbox::No;
+        return Answer::No;
     }
-    const int answer = answers_.front();
+    const Answer answer = answers_.front();
     answers_.pop_front();
     return answer;
 }

@@ -14,8 +14,8 @@ class FakeDesktopServices : public DesktopServices {
   public:
     std::vector<std::string> calls;
 
-    // Answers for the next message boxes, in order; msgbox::No once they run out.
-    void SetNextAnswers(std::deque<int> answers) { answers_ = std::move(answers); }
+    // Answers for the next message boxes, in order; Answer::No once they run out.
+    void SetNextAnswers(std::deque<Answer> answers) { answers_ = std::move(answers); }
 
     void ShellOpen(const std::string& target) override { calls.push_back("ShellOpen " + target); }
     void ClearClipboard() override { calls.push_back("ClearClipboard"); }
@@ -25,12 +25,13 @@ class FakeDesktopServices : public DesktopServices {
     void SetClipboardSecret(const std::string& text) override {
         calls.push_back("SetClipboardSecret " + text);
     }
-    int ShowMessageBox(const std::string& prompt, int style, const std::string& title) override;
+    Answer ShowMessageBox(const std::string& prompt, MessageStyle style,
+                          const std::string& title) override;
     void Beep() override { calls.push_back("Beep"); }
     void EndProgram() override { calls.push_back("EndProgram"); }
 
   private:
-    std::deque<int> answers_;
+    std::deque<Answer> answers_;
 };
 
 }  // namespace torvela

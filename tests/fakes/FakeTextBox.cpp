@@ -1,5 +1,6 @@
 #include "tests/fakes/FakeTextBox.h"
 
+#include "store/Utf8.h"
 #include "ui/LineBreaks.h"
 
 namespace torvela {
@@ -14,7 +15,7 @@ std::string FakeTextBox::Shown() const {
     }
     std::string shown;
     for (const char c : text_) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+        if (!IsContinuationByte(c)) {
             shown += mask_;
         }
     }

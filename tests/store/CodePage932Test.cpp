@@ -1,5 +1,7 @@
 #include "store/CodePage932.h"
 
+#include "store/Utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,7 @@
 namespace torvela {
 namespace {
 
-const std::string kFFFD = "\xEF\xBF\xBD";
+const std::string kFFFD(kReplacementCharacter);
 
 struct Pair {
     const char* name;

@@ -32,46 +32,6 @@ using test::Files;
 using test::FolderBytes;
 using Trace = std::vector<TracedCall>;
 
-// The outcome in one vocabulary for both result types; Written counts as Ok.
-enum class Seen { Ok, NotFound, Failed, RenamedNotWritten, Other };
-
-Seen Of(FileResult result) {
-    switch (result) {
-        case FileResult::Ok:
-            return Seen::Ok;
-        case FileResult::NotFound:
-            return Seen::NotFound;
-        case FileResult::Failed:
-            return Seen::Failed;
-        case FileResult::Unencodable:
-            break;
-    }
-    return Seen::Other;
-}
-
-Seen Of(SaveOutcome outcome) {
-    switch (outcome) {
-        case SaveOutcome::Written:
-            return Seen::Ok;
-        case SaveOutcome::NotFound:
-            return Seen::NotFound;
-        case SaveOutcome::Failed:
-            return Seen::Failed;
-        case SaveOutcome::RenamedNotWritten:
-            return Seen::RenamedNotWritten;
-        case SaveOutcome::TitleTaken:
-        case SaveOutcome::TitleRefused:
-        case SaveOutcome::Unencodable:
-            break;
-    }
-    return Seen::Other;
-}
-
-void PrintTo(Seen seen, std::ostream* os) {
-    constexpr const char* kNames[] = {"Ok", "NotFound", "Failed", "RenamedNotWritten", "Other"};
-    *os << kNames[static_cast<int>(seen)];
-}
-
 std::string Name(const TracedCall& call) {
     return std::string(fs::CallName(call.call)) + "#" + std::to_string(call.nth);
 }
@@ -124,17 +84,17 @@ struct Operation {
     Files before;
     Files done;                    // after Ok
     std::optional<Files> renamed;  // after RenamedNotWritten
-    std::function<Seen(const Folders&)> run;
+    std::function<SaveOutcome(const Folders&)> run;
 
     const std::string& Folder(const Folders& f) const {
         return inProgramFolder ? f.program : f.data;
     }
     // What the folder must hold after an operation that ended with this outcome.
-    Files Expected(Seen seen) const {
-        if (seen == Seen::Ok) {
+    Files Expected(SaveOutcome outcome) const {
+        if (outcome == SaveOutcome::Written) {
             return done;
         }
-        if (seen == Seen::RenamedNotWritten && renamed) {
+        if (outcome == SaveOutcome::RenamedNotWritten && renamed) {
             return *renamed;
         }
         return before;
@@ -160,23 +120,23 @@ std::vector<Operation> Operations() {
     const Files moved = Without(items, "memo.txt");
     return {
         {"StoreItem", false, items, With(items, "memo.txt", New("memo")), std::nullopt,
-         [](const Folders& f) { return Of(f.store.StoreItem(Edited("memo"))); }},
+         [](const Folders& f) { return f.store.StoreItem(Edited("memo")).outcome; }},
         {"SaveItemSameTitle", false, items, With(items, "memo.txt", New("memo")), std::nullopt,
-         [](const Folders& f) { return Of(f.store.SaveItem("memo", Edited("memo")).outcome); }},
+         [](const Folders& f) { return f.store.SaveItem("memo", Edited("memo")).outcome; }},
         {"SaveItemNewTitle", false, items, With(moved, "note.txt", New("note")),
          With(moved, "note.txt", kFormer),
-         [](const Folders& f) { return Of(f.store.SaveItem("memo", Edited("note")).outcome); }},
+         [](const Folders& f) { return f.store.SaveItem("memo", Edited("note")).outcome; }},
         {"CreateNewItem", false, items,
          With(items, "新規データ.txt", EncodeItemFile(NewItemTemplate()).value()), std::nullopt,
-         [](const Folders& f) { return Of(f.store.CreateNewItem()); }},
+         [](const Folders& f) { return f.store.CreateNewItem().outcome; }},
         {"RemoveItem", false, items, moved, std::nullopt,
-         [](const Folders& f) { return Of(f.store.RemoveItem("memo")); }},
+         [](const Folders& f) { return f.store.RemoveItem("memo").outcome; }},
         {"WriteShortcut",
          true,
          {{"memo.url", kFormerShortcut}},
          {{"memo.url", kNewShortcut}},
          std::nullopt,
-         [](const Folders& f) { return Of(f.shortcuts.WriteShortcut("memo", kNewUrl).result); }},
+         [](const Folders& f) { return f.shortcuts.WriteShortcut("memo", kNewUrl).outcome; }},
     };
 }
 
@@ -188,7 +148,7 @@ std::vector<Operation> Writers() {
 
 // Sets the folder up, runs the operation under the plan and tells what it did.
 struct Ran {
-    Seen seen;
+    SaveOutcome outcome;
     Trace trace;
     Files after;
     int leakedDescriptors;
@@ -201,7 +161,7 @@ Ran RunUnder(const Operation& op, std::vector<Fault> faults) {
     Ran run{};
     {
         fs::FaultPlan plan(std::move(faults));
-        run.seen = op.run(f);
+        run.outcome = op.run(f);
         run.trace = plan.Trace();
     }
     run.after = FolderBytes(op.Folder(f));
@@ -214,7 +174,7 @@ Ran RunUnder(const Operation& op, std::vector<Fault> faults) {
 struct Row {
     std::string name;
     std::vector<Fault> faults;
-    Seen outcome;
+    SaveOutcome outcome;
 };
 
 // A rewrite makes these calls: the check that the user may write the file it replaces (over an
@@ -223,46 +183,46 @@ struct Row {
 // name durable.
 std::vector<Row> RewriteRows(bool overExisting) {
     std::vector<Row> rows = {
-        {"NoFault", {}, Seen::Ok},
-        {"OpenEacces", {{Call::Open, 1, EACCES}}, Seen::Failed},
-        {"OpenErofs", {{Call::Open, 1, EROFS}}, Seen::Failed},
-        {"OpenEnospc", {{Call::Open, 1, ENOSPC}}, Seen::Failed},
-        {"OpenEnoent", {{Call::Open, 1, ENOENT}}, Seen::NotFound},
-        {"OpenEintrIsRetried", {{Call::Open, 1, EINTR}}, Seen::Ok},
-        {"OpenEexistTakesAnotherName", {{Call::Open, 1, EEXIST}}, Seen::Ok},
-        {"DiskFullAtWrite1", {{Call::Write, 1, ENOSPC}}, Seen::Failed},
+        {"NoFault", {}, SaveOutcome::Written},
+        {"OpenEacces", {{Call::Open, 1, EACCES}}, SaveOutcome::Failed},
+        {"OpenErofs", {{Call::Open, 1, EROFS}}, SaveOutcome::Failed},
+        {"OpenEnospc", {{Call::Open, 1, ENOSPC}}, SaveOutcome::Failed},
+        {"OpenEnoent", {{Call::Open, 1, ENOENT}}, SaveOutcome::NotFound},
+        {"OpenEintrIsRetried", {{Call::Open, 1, EINTR}}, SaveOutcome::Written},
+        {"OpenEexistTakesAnotherName", {{Call::Open, 1, EEXIST}}, SaveOutcome::Written},
+        {"DiskFullAtWrite1", {{Call::Write, 1, ENOSPC}}, SaveOutcome::Failed},
         {"DiskFullAtWrite2",
          {{Call::Write, 1, kShortWrite}, {Call::Write, 2, ENOSPC}},
-         Seen::Failed},
+         SaveOutcome::Failed},
         {"DiskFullAtWrite3",
          {{Call::Write, 1, kShortWrite}, {Call::Write, 2, kShortWrite}, {Call::Write, 3, ENOSPC}},
-         Seen::Failed},
-        {"WriteEio", {{Call::Write, 1, EIO}}, Seen::Failed},
+         SaveOutcome::Failed},
+        {"WriteEio", {{Call::Write, 1, EIO}}, SaveOutcome::Failed},
         {"ShortWritesAreContinued",
          {{Call::Write, 1, kShortWrite},
           {Call::Write, 2, kShortWrite},
           {Call::Write, 3, kShortWrite},
           {Call::Write, 4, kShortWrite}},
-         Seen::Ok},
-        {"WriteEintrIsRetried", {{Call::Write, 1, EINTR}}, Seen::Ok},
-        {"FsyncEio", {{Call::Fsync, 1, EIO}}, Seen::Failed},
-        {"FsyncEnospc", {{Call::Fsync, 1, ENOSPC}}, Seen::Failed},
-        {"FsyncEintrIsRetried", {{Call::Fsync, 1, EINTR}}, Seen::Ok},
-        {"CloseEio", {{Call::Close, 1, EIO}}, Seen::Failed},
-        {"CloseEintrAfterFsync", {{Call::Close, 1, EINTR}}, Seen::Ok},
-        {"RenameEacces", {{Call::Rename, 1, EACCES}}, Seen::Failed},
-        {"RenameEnoent", {{Call::Rename, 1, ENOENT}}, Seen::NotFound},
-        {"RenameEio", {{Call::Rename, 1, EIO}}, Seen::Failed},
-        {"FolderOpenEacces", {{Call::Open, 2, EACCES}}, Seen::Ok},
-        {"FolderFsyncEio", {{Call::Fsync, 2, EIO}}, Seen::Ok},
-        {"FolderCloseEio", {{Call::Close, 2, EIO}}, Seen::Ok},
-        {"FchmodEperm", {{Call::Fchmod, 1, EPERM}}, Seen::Failed},
+         SaveOutcome::Written},
+        {"WriteEintrIsRetried", {{Call::Write, 1, EINTR}}, SaveOutcome::Written},
+        {"FsyncEio", {{Call::Fsync, 1, EIO}}, SaveOutcome::Failed},
+        {"FsyncEnospc", {{Call::Fsync, 1, ENOSPC}}, SaveOutcome::Failed},
+        {"FsyncEintrIsRetried", {{Call::Fsync, 1, EINTR}}, SaveOutcome::Written},
+        {"CloseEio", {{Call::Close, 1, EIO}}, SaveOutcome::Failed},
+        {"CloseEintrAfterFsync", {{Call::Close, 1, EINTR}}, SaveOutcome::Written},
+        {"RenameEacces", {{Call::Rename, 1, EACCES}}, SaveOutcome::Failed},
+        {"RenameEnoent", {{Call::Rename, 1, ENOENT}}, SaveOutcome::NotFound},
+        {"RenameEio", {{Call::Rename, 1, EIO}}, SaveOutcome::Failed},
+        {"FolderOpenEacces", {{Call::Open, 2, EACCES}}, SaveOutcome::Written},
+        {"FolderFsyncEio", {{Call::Fsync, 2, EIO}}, SaveOutcome::Written},
+        {"FolderCloseEio", {{Call::Close, 2, EIO}}, SaveOutcome::Written},
+        {"FchmodEperm", {{Call::Fchmod, 1, EPERM}}, SaveOutcome::Failed},
     };
     if (overExisting) {
         // The rename over it would need only the folder's permission.
-        rows.push_back({"NotWritableEacces", {{Call::Access, 1, EACCES}}, Seen::Failed});
-        rows.push_back({"NotWritableErofs", {{Call::Access, 1, EROFS}}, Seen::Failed});
-        rows.push_back({"NotWritableEperm", {{Call::Access, 1, EPERM}}, Seen::Failed});
+        rows.push_back({"NotWritableEacces", {{Call::Access, 1, EACCES}}, SaveOutcome::Failed});
+        rows.push_back({"NotWritableErofs", {{Call::Access, 1, EROFS}}, SaveOutcome::Failed});
+        rows.push_back({"NotWritableEperm", {{Call::Access, 1, EPERM}}, SaveOutcome::Failed});
     }
     return rows;
 }
@@ -272,27 +232,29 @@ std::vector<Row> RewriteRows(bool overExisting) {
 std::vector<Row> RenameRows() {
     const Fault noRenameat2{Call::Renameat2, 1, EINVAL};
     std::vector<Row> rows = {
-        {"Renameat2Eexist", {{Call::Renameat2, 1, EEXIST}}, Seen::Failed},
-        {"Renameat2Enoent", {{Call::Renameat2, 1, ENOENT}}, Seen::NotFound},
-        {"Renameat2Exdev", {{Call::Renameat2, 1, EXDEV}}, Seen::Failed},
-        {"Renameat2Eacces", {{Call::Renameat2, 1, EACCES}}, Seen::Failed},
-        {"Renameat2Erofs", {{Call::Renameat2, 1, EROFS}}, Seen::Failed},
-        {"NoRenameat2", {noRenameat2}, Seen::Ok},
-        {"NoRenameat2LinkEexist", {noRenameat2, {Call::Link, 1, EEXIST}}, Seen::Failed},
-        {"NoRenameat2LinkEperm", {noRenameat2, {Call::Link, 1, EPERM}}, Seen::Failed},
-        {"NoRenameat2LinkEnoent", {noRenameat2, {Call::Link, 1, ENOENT}}, Seen::NotFound},
-        {"NoRenameat2UnlinkEperm", {noRenameat2, {Call::Unlink, 1, EPERM}}, Seen::Failed},
-        {"NoRenameat2DiskFull", {noRenameat2, {Call::Write, 1, ENOSPC}}, Seen::RenamedNotWritten},
+        {"Renameat2Eexist", {{Call::Renameat2, 1, EEXIST}}, SaveOutcome::Failed},
+        {"Renameat2Enoent", {{Call::Renameat2, 1, ENOENT}}, SaveOutcome::NotFound},
+        {"Renameat2Exdev", {{Call::Renameat2, 1, EXDEV}}, SaveOutcome::Failed},
+        {"Renameat2Eacces", {{Call::Renameat2, 1, EACCES}}, SaveOutcome::Failed},
+        {"Renameat2Erofs", {{Call::Renameat2, 1, EROFS}}, SaveOutcome::Failed},
+        {"NoRenameat2", {noRenameat2}, SaveOutcome::Written},
+        {"NoRenameat2LinkEexist", {noRenameat2, {Call::Link, 1, EEXIST}}, SaveOutcome::Failed},
+        {"NoRenameat2LinkEperm", {noRenameat2, {Call::Link, 1, EPERM}}, SaveOutcome::Failed},
+        {"NoRenameat2LinkEnoent", {noRenameat2, {Call::Link, 1, ENOENT}}, SaveOutcome::NotFound},
+        {"NoRenameat2UnlinkEperm", {noRenameat2, {Call::Unlink, 1, EPERM}}, SaveOutcome::Failed},
+        {"NoRenameat2DiskFull",
+         {noRenameat2, {Call::Write, 1, ENOSPC}},
+         SaveOutcome::RenamedNotWritten},
     };
     for (Row row : RewriteRows(true)) {
         if (row.name.starts_with("NotWritable")) {
             // Checked before the rename too: a file the user may not write keeps its name.
-            rows.push_back({row.name + "BeforeTheRename", row.faults, Seen::Failed});
+            rows.push_back({row.name + "BeforeTheRename", row.faults, SaveOutcome::Failed});
             row.name += "AfterTheRename";
             row.faults.front().nth = 2;
         }
-        if (row.outcome != Seen::Ok) {
-            row.outcome = Seen::RenamedNotWritten;
+        if (row.outcome != SaveOutcome::Written) {
+            row.outcome = SaveOutcome::RenamedNotWritten;
         }
         rows.push_back(row);
     }
@@ -301,13 +263,13 @@ std::vector<Row> RenameRows() {
 
 std::vector<Row> RemoveRows() {
     return {
-        {"NoFault", {}, Seen::Ok},
-        {"UnlinkEperm", {{Call::Unlink, 1, EPERM}}, Seen::Failed},
-        {"UnlinkEacces", {{Call::Unlink, 1, EACCES}}, Seen::Failed},
-        {"UnlinkErofs", {{Call::Unlink, 1, EROFS}}, Seen::Failed},
-        {"UnlinkEbusy", {{Call::Unlink, 1, EBUSY}}, Seen::Failed},
-        {"UnlinkEio", {{Call::Unlink, 1, EIO}}, Seen::Failed},
-        {"UnlinkEnoent", {{Call::Unlink, 1, ENOENT}}, Seen::NotFound},
+        {"NoFault", {}, SaveOutcome::Written},
+        {"UnlinkEperm", {{Call::Unlink, 1, EPERM}}, SaveOutcome::Failed},
+        {"UnlinkEacces", {{Call::Unlink, 1, EACCES}}, SaveOutcome::Failed},
+        {"UnlinkErofs", {{Call::Unlink, 1, EROFS}}, SaveOutcome::Failed},
+        {"UnlinkEbusy", {{Call::Unlink, 1, EBUSY}}, SaveOutcome::Failed},
+        {"UnlinkEio", {{Call::Unlink, 1, EIO}}, SaveOutcome::Failed},
+        {"UnlinkEnoent", {{Call::Unlink, 1, ENOENT}}, SaveOutcome::NotFound},
     };
 }
 
@@ -344,7 +306,7 @@ TEST_P(WriteFault, ReportsTheOutcomeAndLeavesEveryFileWhole) {
     for (const Fault& fault : row.faults) {
         EXPECT_TRUE(Reached(run.trace, fault)) << Name({fault.call, fault.nth}) << " never came";
     }
-    EXPECT_EQ(run.seen, row.outcome);
+    EXPECT_EQ(run.outcome, row.outcome);
     EXPECT_EQ(run.after, op.Expected(row.outcome));
     EXPECT_EQ(run.leakedDescriptors, 0);
 }
@@ -387,7 +349,7 @@ class EveryCall : public ::testing::TestWithParam<Operation> {};
 TEST_P(EveryCall, FailingAnyOneLeavesEveryFileWholeAndNoDescriptorOpen) {
     const Operation& op = GetParam();
     const Ran clean = RunUnder(op, {});
-    ASSERT_EQ(clean.seen, Seen::Ok);
+    ASSERT_EQ(clean.outcome, SaveOutcome::Written);
     ASSERT_EQ(clean.after, op.done);
     ASSERT_FALSE(clean.trace.empty());
 
@@ -395,12 +357,13 @@ TEST_P(EveryCall, FailingAnyOneLeavesEveryFileWholeAndNoDescriptorOpen) {
     for (const TracedCall& call : clean.trace) {
         SCOPED_TRACE(Name(call));
         const Ran run = RunUnder(op, {{call.call, call.nth, TypicalError(call.call)}});
-        const bool allowed = run.seen == Seen::Ok || run.seen == Seen::Failed ||
-                             (run.seen == Seen::RenamedNotWritten && op.renamed);
-        EXPECT_TRUE(allowed) << ::testing::PrintToString(run.seen);
-        EXPECT_EQ(run.after, op.Expected(run.seen));
+        const bool allowed = run.outcome == SaveOutcome::Written ||
+                             run.outcome == SaveOutcome::Failed ||
+                             (run.outcome == SaveOutcome::RenamedNotWritten && op.renamed);
+        EXPECT_TRUE(allowed) << ::testing::PrintToString(run.outcome);
+        EXPECT_EQ(run.after, op.Expected(run.outcome));
         EXPECT_EQ(run.leakedDescriptors, 0);
-        failures += run.seen != Seen::Ok;
+        failures += run.outcome != SaveOutcome::Written;
     }
     // The first call is always one the operation cannot do without.
     EXPECT_GT(failures, 0);
@@ -425,13 +388,13 @@ TEST_P(EveryWrite, ADiskFullAtAnyWriteKeepsTheFormerContent) {
         const Ran run = RunUnder(op, faults);
         if (!Reached(run.trace, faults.back())) {
             // The short writes alone wrote it all.
-            EXPECT_EQ(run.seen, Seen::Ok);
+            EXPECT_EQ(run.outcome, SaveOutcome::Written);
             EXPECT_EQ(run.after, op.done);
             break;
         }
         ++reached;
-        EXPECT_EQ(run.seen, op.renamed ? Seen::RenamedNotWritten : Seen::Failed);
-        EXPECT_EQ(run.after, op.Expected(run.seen));
+        EXPECT_EQ(run.outcome, op.renamed ? SaveOutcome::RenamedNotWritten : SaveOutcome::Failed);
+        EXPECT_EQ(run.after, op.Expected(run.outcome));
     }
     EXPECT_GE(reached, 4);
 }
@@ -508,7 +471,7 @@ TEST_P(ReadOnly, EveryWriteFailsAndReadingStillWorks) {
     }
     ASSERT_FALSE(test::WriteBytes(op.Folder(f) + "/probe", "x")) << "the folder is writable";
 
-    EXPECT_EQ(op.run(f), Seen::Failed);
+    EXPECT_EQ(op.run(f), SaveOutcome::Failed);
     EXPECT_EQ(FolderBytes(op.Folder(f)), op.before);
     if (!op.inProgramFolder) {
         std::vector<std::string> titles = f.store.ListTitles().titles;
@@ -551,12 +514,12 @@ TEST_P(TitleLength, ANameTooLongFailsAndLeavesNothingBehind) {
     Folders f;
     const Files items = {{"keep.txt", kKeep}, {"memo.txt", kFormer}};
     ASSERT_TRUE(test::PutFiles(f.data, items));
-    const Seen expected = c.fits ? Seen::Ok : Seen::Failed;
+    const SaveOutcome expected = c.fits ? SaveOutcome::Written : SaveOutcome::Failed;
 
-    EXPECT_EQ(Of(f.store.StoreItem(Edited(c.title))), expected);
-    EXPECT_EQ(Of(f.store.RemoveItem(c.title)), expected);
-    EXPECT_EQ(Of(f.store.SaveItem("memo", Edited(c.title)).outcome), expected);
-    EXPECT_EQ(Of(f.shortcuts.WriteShortcut(c.title, kNewUrl).result), expected);
+    EXPECT_EQ(f.store.StoreItem(Edited(c.title)).outcome, expected);
+    EXPECT_EQ(f.store.RemoveItem(c.title).outcome, expected);
+    EXPECT_EQ(f.store.SaveItem("memo", Edited(c.title)).outcome, expected);
+    EXPECT_EQ(f.shortcuts.WriteShortcut(c.title, kNewUrl).outcome, expected);
     EXPECT_EQ(f.store.ReadItem(c.title).item.URL, c.fits ? kNewUrl : "");
 
     EXPECT_EQ(FolderBytes(f.data),
@@ -653,9 +616,9 @@ TEST(FileFaults, APlanEndsWithItsScope) {
     for (int round = 0; round < 2; ++round) {
         {
             fs::FaultPlan plan({{Call::Open, 1, EACCES}});
-            EXPECT_EQ(f.store.StoreItem(Edited("memo")), FileResult::Failed) << round;
+            EXPECT_EQ(f.store.StoreItem(Edited("memo")).outcome, SaveOutcome::Failed) << round;
         }
-        EXPECT_EQ(f.store.StoreItem(Edited("memo")), FileResult::Ok) << round;
+        EXPECT_EQ(f.store.StoreItem(Edited("memo")).outcome, SaveOutcome::Written) << round;
     }
 }
 

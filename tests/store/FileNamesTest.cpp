@@ -23,7 +23,7 @@ using test::Files;
 using test::FolderBytes;
 using Names = std::vector<std::string>;
 
-const std::string kFFFD = "\xEF\xBF\xBD";
+const std::string kFFFD(kReplacementCharacter);
 
 // Code page 932 names, as Windows wrote them.
 const std::string kGinkou = "\x8B\xE2\x8D\x73";    // 銀行
@@ -133,14 +133,14 @@ TEST_F(StoredNamesTest, ANameHoldingABackslashIsReadAndDeletedButNotSavedUnder) 
     EXPECT_EQ(FolderBytes(data_), expected);
 
     ASSERT_TRUE(test::WriteBytes(data_ + "/a\\b.txt", Bytes(Url("a\\b"))));
-    EXPECT_EQ(store_.RemoveItem("a\\b"), FileResult::Ok);
+    EXPECT_EQ(store_.RemoveItem("a\\b").outcome, SaveOutcome::Written);
     EXPECT_EQ(FolderBytes(data_), expected);
 }
 
 TEST_F(StoredNamesTest, DeleteRemovesExactlyTheFileOfTheStoredName) {
     Files expected = Initial();
     for (const std::string& name : {kHyou, kGinkou, kNeither}) {
-        EXPECT_EQ(store_.RemoveItem(name), FileResult::Ok) << ShownTitle(name);
+        EXPECT_EQ(store_.RemoveItem(name).outcome, SaveOutcome::Written) << ShownTitle(name);
         expected.erase(name + ".txt");
         EXPECT_EQ(FolderBytes(data_), expected);
     }

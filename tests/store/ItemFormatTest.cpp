@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "store/CodePage932.h"
+#include "store/Utf8.h"
 #include "tests/store/PrintItem.h"
 
 namespace torvela {
 namespace {
 
-const std::string kFFFD = "\xEF\xBF\xBD";
+const std::string kFFFD(kReplacementCharacter);
 const std::string kEmoji = "\xF0\x9F\x98\x80";
 
 // The six stored fields, all in one line each: the shape of a file written by the program.
@@ -36,11 +37,11 @@ TEST(ItemFormat, TemplateIsTheFiftyFiveBytes) {
         "\x22\x50\x41\x53\x53\x57\x4F\x52\x44\x22\x0D\x0A"
         "\x22\x50\x41\x53\x53\x57\x4F\x52\x44\x22\x0D\x0A"
         "\x22\x83\x52\x83\x81\x83\x93\x83\x67\x22\x0D\x0A";
-    ASSERT_EQ(expected.size(), 55u);
 
     const Item expectedItem{"新規データ", "URL", "ID", "ID", "PASSWORD", "PASSWORD", "コメント"};
     EXPECT_EQ(NewItemTemplate(), expectedItem);
     EXPECT_EQ(EncodeItemFile(NewItemTemplate()), expected);
+    EXPECT_EQ(EncodeItemFile(NewItemTemplate())->size(), 55u);
     EXPECT_EQ(DecodeItemFile(expected, "新規データ"), expectedItem);
 }
 

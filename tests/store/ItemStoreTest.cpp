@@ -32,7 +32,7 @@ using test::WriteBytes;
 using Names = std::vector<std::string>;
 using namespace std::string_literals;
 
-const std::string kFFFD = "\xEF\xBF\xBD";
+const std::string kFFFD(kReplacementCharacter);
 const std::string kEmoji = "\xF0\x9F\x98\x80";
 
 Item OnlyTitle(const std::string& title) {
@@ -126,13 +126,13 @@ TEST_F(ItemStoreTest, CreateNewItemWritesTheTemplateAndReplacesAnEditedOne) {
     const std::string templateBytes = Encoded(NewItemTemplate());
     ASSERT_EQ(templateBytes.size(), 55u);
 
-    EXPECT_EQ(store_.CreateNewItem(), FileResult::Ok);
+    EXPECT_EQ(store_.CreateNewItem().outcome, SaveOutcome::Written);
     EXPECT_EQ(Get("新規データ"), templateBytes);
     EXPECT_EQ(SortedTitles(), Names{"新規データ"});
     EXPECT_EQ(store_.ReadItem("新規データ").item, NewItemTemplate());
 
     Put("新規データ", Encoded(Sample("")));
-    EXPECT_EQ(store_.CreateNewItem(), FileResult::Ok);
+    EXPECT_EQ(store_.CreateNewItem().outcome, SaveOutcome::Written);
     EXPECT_EQ(Get("新規データ"), templateBytes);
     EXPECT_EQ(Listing(), Names{"新規データ.txt"});
 }
@@ -243,13 +243,13 @@ TEST_F(ItemStoreTest, TitlesWithSeparatorsNeverNameAFile) {
     for (const std::string title : {"sub/x", "sub\\x", "../x", "a\\b", "/", "\\"}) {
         EXPECT_EQ(store_.SaveItem("memo", Sample(title)).outcome, SaveOutcome::TitleRefused)
             << title;
-        EXPECT_EQ(store_.StoreItem(Sample(title)), FileResult::NotFound) << title;
+        EXPECT_EQ(store_.StoreItem(Sample(title)).outcome, SaveOutcome::TitleRefused) << title;
     }
     for (const std::string title : {"sub/x", "../x", "/"}) {
         EXPECT_EQ(store_.SaveItem(title, Sample(title)).outcome, SaveOutcome::TitleRefused)
             << title;
         EXPECT_EQ(store_.SaveItem(title, Sample("fresh")).outcome, SaveOutcome::NotFound) << title;
-        EXPECT_EQ(store_.RemoveItem(title), FileResult::NotFound) << title;
+        EXPECT_EQ(store_.RemoveItem(title).outcome, SaveOutcome::NotFound) << title;
         EXPECT_EQ(store_.ReadItem(title).state, ReadState::Unreadable) << title;
         EXPECT_EQ(store_.ReadStoredUrl(title), "") << title;
     }
@@ -280,7 +280,7 @@ TEST_P(Unencodable, IsRefusedBeforeAnyFileIsTouched) {
     const Names before = Listing();
 
     EXPECT_EQ(store_.SaveItem(item.Title, item).outcome, SaveOutcome::Unencodable);
-    EXPECT_EQ(store_.StoreItem(item), FileResult::Unencodable);
+    EXPECT_EQ(store_.StoreItem(item).outcome, SaveOutcome::Unencodable);
     EXPECT_EQ(store_.SaveItem("memo", item).outcome, SaveOutcome::Unencodable);
 
     EXPECT_EQ(Listing(), before);
@@ -311,17 +311,17 @@ TEST_F(ItemStoreTest, RemoveTakesTheTitleLiterally) {
     for (const char* title : {"a*", "a?", "ab", "a", "[a]"}) {
         Put(title, "x");
     }
-    EXPECT_EQ(store_.RemoveItem("a*"), FileResult::Ok);
+    EXPECT_EQ(store_.RemoveItem("a*").outcome, SaveOutcome::Written);
     EXPECT_EQ(Listing(), (Names{"[a].txt", "a.txt", "a?.txt", "ab.txt"}));
-    EXPECT_EQ(store_.RemoveItem("a?"), FileResult::Ok);
-    EXPECT_EQ(store_.RemoveItem("[a]"), FileResult::Ok);
+    EXPECT_EQ(store_.RemoveItem("a?").outcome, SaveOutcome::Written);
+    EXPECT_EQ(store_.RemoveItem("[a]").outcome, SaveOutcome::Written);
     EXPECT_EQ(Listing(), (Names{"a.txt", "ab.txt"}));
 }
 
 TEST_F(ItemStoreTest, RemoveOfAMissingFileOrAFolder) {
-    EXPECT_EQ(store_.RemoveItem("none"), FileResult::NotFound);
+    EXPECT_EQ(store_.RemoveItem("none").outcome, SaveOutcome::NotFound);
     ASSERT_EQ(::mkdir(File("d").c_str(), 0777), 0);
-    EXPECT_EQ(store_.RemoveItem("d"), FileResult::Failed);
+    EXPECT_EQ(store_.RemoveItem("d").outcome, SaveOutcome::Failed);
     EXPECT_TRUE(std::filesystem::is_directory(File("d")));
 }
 
@@ -329,8 +329,8 @@ TEST_F(ItemStoreTest, RemoveOfAMissingFileOrAFolder) {
 
 TEST_F(ItemStoreTest, AMissingDataFolderIsAFailureNotAMissingItem) {
     ItemStore gone(temp_.Path("gone"));
-    EXPECT_EQ(gone.StoreItem(Sample("memo")), FileResult::Failed);
-    EXPECT_EQ(gone.CreateNewItem(), FileResult::Failed);
+    EXPECT_EQ(gone.StoreItem(Sample("memo")).outcome, SaveOutcome::Failed);
+    EXPECT_EQ(gone.CreateNewItem().outcome, SaveOutcome::Failed);
     EXPECT_EQ(gone.SaveItem("memo", Sample("memo")).outcome, SaveOutcome::Failed);
     EXPECT_EQ(gone.SaveItem("memo", Sample("note")).outcome, SaveOutcome::Failed);
     EXPECT_EQ(gone.ReadItem("memo").item, OnlyTitle("memo"));
@@ -341,10 +341,10 @@ TEST_F(ItemStoreTest, AMissingDataFolderIsAFailureNotAMissingItem) {
 TEST_F(ItemStoreTest, ATitleTooLongForTheFileSystemIsAFailure) {
     Put("memo", FormerBytes());
     const std::string tooLong(300, 'a');
-    EXPECT_EQ(store_.StoreItem(Sample(tooLong)), FileResult::Failed);
+    EXPECT_EQ(store_.StoreItem(Sample(tooLong)).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.SaveItem(tooLong, Sample(tooLong)).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.SaveItem("memo", Sample(tooLong)).outcome, SaveOutcome::Failed);
-    EXPECT_EQ(store_.RemoveItem(tooLong), FileResult::Failed);
+    EXPECT_EQ(store_.RemoveItem(tooLong).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.ReadItem(tooLong).item, OnlyTitle(tooLong));
     EXPECT_EQ(Get("memo"), FormerBytes());
     EXPECT_EQ(Listing(), Names{"memo.txt"});
@@ -373,11 +373,11 @@ TEST_F(ItemStoreTest, ARewriteKeepsTheItemsRwxBitsAndANewItemIsPrivate) {
     for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{027}, mode_t{0277}}) {
         SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask);
         const mode_t oldMask = ::umask(mask);
-        const FileResult created = store_.StoreItem(Sample("fresh"));
-        const FileResult template55 = store_.CreateNewItem();
+        const SaveOutcome created = store_.StoreItem(Sample("fresh")).outcome;
+        const SaveOutcome template55 = store_.CreateNewItem().outcome;
         ::umask(oldMask);
-        EXPECT_EQ(created, FileResult::Ok);
-        EXPECT_EQ(template55, FileResult::Ok);
+        EXPECT_EQ(created, SaveOutcome::Written);
+        EXPECT_EQ(template55, SaveOutcome::Written);
         EXPECT_EQ(ModeOf(File("fresh")), 0600u);
         EXPECT_EQ(ModeOf(File("新規データ")), 0600u);
         ASSERT_EQ(::unlink(File("fresh").c_str()), 0);
@@ -392,7 +392,7 @@ TEST_F(ItemStoreTest, AnItemThatIsASymbolicLinkIsReplacedPrivately) {
     ASSERT_EQ(::chmod(temp_.Path("elsewhere").c_str(), 0644), 0);
     ASSERT_EQ(::symlink("../elsewhere", File("memo").c_str()), 0);
 
-    EXPECT_EQ(store_.StoreItem(Sample("memo")), FileResult::Ok);
+    EXPECT_EQ(store_.StoreItem(Sample("memo")).outcome, SaveOutcome::Written);
 
     struct stat st {};
     ASSERT_EQ(::lstat(File("memo").c_str(), &st), 0);
@@ -411,16 +411,16 @@ TEST_F(ItemStoreTest, AShortWriteNeverTruncatesTheItem) {
 
     SaveOutcome sameTitle = SaveOutcome::Written;
     SaveOutcome renamed = SaveOutcome::Written;
-    FileResult template55 = FileResult::Ok;
+    SaveOutcome template55 = SaveOutcome::Written;
     {
         FileSizeLimit limit(40);
         ASSERT_TRUE(limit.Active());
         sameTitle = store_.SaveItem("memo", big).outcome;
-        template55 = store_.CreateNewItem();
+        template55 = store_.CreateNewItem().outcome;
         renamed = store_.SaveItem("memo", bigNote).outcome;
     }
     EXPECT_EQ(sameTitle, SaveOutcome::Failed);
-    EXPECT_EQ(template55, FileResult::Failed);
+    EXPECT_EQ(template55, SaveOutcome::Failed);
     EXPECT_EQ(renamed, SaveOutcome::RenamedNotWritten);
     EXPECT_EQ(Get("note"), FormerBytes());
     EXPECT_EQ(Listing(), Names{"note.txt"});
@@ -475,7 +475,7 @@ TEST_F(FullDiskTest, ASaveOnAFullDiskKeepsTheFormerContent) {
 
     EXPECT_EQ(store_.SaveItem("memo", Sample("memo")).outcome, SaveOutcome::Failed);
     EXPECT_EQ(Get("memo"), FormerBytes());
-    EXPECT_EQ(store_.CreateNewItem(), FileResult::Failed);
+    EXPECT_EQ(store_.CreateNewItem().outcome, SaveOutcome::Failed);
 
     // The rename needs no space and stays done; the renamed file holds its former content.
     EXPECT_EQ(store_.SaveItem("memo", Sample("note")).outcome, SaveOutcome::RenamedNotWritten);

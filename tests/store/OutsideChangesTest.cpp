@@ -172,7 +172,7 @@ TEST_P(StaleTitle, IsNotFoundAndTouchesNothing) {
 
     EXPECT_EQ(store_.SaveItem("memo", Sample("note", "https://new.example/")).outcome,
               SaveOutcome::NotFound);
-    EXPECT_EQ(store_.RemoveItem("memo"), FileResult::NotFound);
+    EXPECT_EQ(store_.RemoveItem("memo").outcome, SaveOutcome::NotFound);
     EXPECT_EQ(store_.ReadItem("memo").item, OnlyTitle("memo"));
     EXPECT_EQ(FolderBytes(data_), after);
 }
@@ -290,11 +290,11 @@ TEST_P(DataFolderGone, WritesFailListingIsEmptyReadsGiveTheTitleAlone) {
     GetParam().change(*this);
     const Files around = FolderBytes(temp_.Path());
 
-    EXPECT_EQ(store_.StoreItem(Sample("memo", "u")), FileResult::Failed);
-    EXPECT_EQ(store_.CreateNewItem(), FileResult::Failed);
+    EXPECT_EQ(store_.StoreItem(Sample("memo", "u")).outcome, SaveOutcome::Failed);
+    EXPECT_EQ(store_.CreateNewItem().outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.SaveItem("memo", Sample("memo", "u")).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.SaveItem("memo", Sample("note", "u")).outcome, SaveOutcome::Failed);
-    EXPECT_EQ(store_.RemoveItem("memo"), FileResult::Failed);
+    EXPECT_EQ(store_.RemoveItem("memo").outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.ListTitles().titles, Names{});
     EXPECT_FALSE(store_.HasItem("memo"));
     EXPECT_EQ(store_.ReadItem("memo").item, OnlyTitle("memo"));
@@ -321,7 +321,8 @@ TEST_F(OutsideChangesTest, DataFolderRemovedWhileAnItemIsBeingWritten) {
         std::filesystem::create_directory(data_);
         Put("memo.txt", kFormer);
         fs::FaultPlan plan({}, {{when, 1, removeFolder}});
-        EXPECT_EQ(store_.StoreItem(Sample("memo", "u")), FileResult::Failed) << fs::CallName(when);
+        EXPECT_EQ(store_.StoreItem(Sample("memo", "u")).outcome, SaveOutcome::Failed)
+            << fs::CallName(when);
         EXPECT_EQ(test::ListNames(temp_.Path()), Names{}) << fs::CallName(when);
     }
 }

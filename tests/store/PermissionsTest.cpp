@@ -56,8 +56,8 @@ TEST_F(PermissionsTest, AReadOnlyFileIsNeverReplaced) {
     const Files before = FolderBytes(data_);
 
     EXPECT_EQ(store_.SaveItem("memo", edited).outcome, SaveOutcome::Failed);
-    EXPECT_EQ(store_.StoreItem(edited), FileResult::Failed);
-    EXPECT_EQ(store_.CreateNewItem(), FileResult::Failed);
+    EXPECT_EQ(store_.StoreItem(edited).outcome, SaveOutcome::Failed);
+    EXPECT_EQ(store_.CreateNewItem().outcome, SaveOutcome::Failed);
     // Renamed, it would be rewritten just the same: it keeps its name too.
     Item renamed = edited;
     renamed.Title = "note";
@@ -69,11 +69,11 @@ TEST_F(PermissionsTest, AReadOnlyFileIsNeverReplaced) {
 
     ASSERT_TRUE(test::WriteBytes(shortcuts_.ShortcutPath("memo"), "mine"));
     Chmod(shortcuts_.ShortcutPath("memo"), 0444);
-    EXPECT_EQ(shortcuts_.WriteShortcut("memo", "https://x.example/").result, FileResult::Failed);
+    EXPECT_EQ(shortcuts_.WriteShortcut("memo", "https://x.example/").outcome, SaveOutcome::Failed);
     EXPECT_EQ(test::ReadBytes(shortcuts_.ShortcutPath("memo")), "mine");
 
     // Deleting is the folder's business, and works.
-    EXPECT_EQ(store_.RemoveItem("memo"), FileResult::Ok);
+    EXPECT_EQ(store_.RemoveItem("memo").outcome, SaveOutcome::Written);
 }
 
 TEST_F(PermissionsTest, AFileTheUserMayNotReadIsUnreadableNotEmpty) {
@@ -84,7 +84,7 @@ TEST_F(PermissionsTest, AFileTheUserMayNotReadIsUnreadableNotEmpty) {
     EXPECT_EQ(read.state, ReadState::Unreadable);
     EXPECT_EQ(read.error, EACCES);
     EXPECT_EQ(store_.ReadStoredUrl("memo"), "");
-    EXPECT_EQ(store_.RemoveItem("memo"), FileResult::Ok);
+    EXPECT_EQ(store_.RemoveItem("memo").outcome, SaveOutcome::Written);
 }
 
 TEST_F(PermissionsTest, AFolderThatCannotBeListedIsAFailureNotAnEmptyFolder) {

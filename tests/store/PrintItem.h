@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store/Item.h"
+#include "store/SaveResult.h"
 
 namespace torvela {
 
@@ -35,6 +36,13 @@ inline void PrintTo(const Item& item, std::ostream* os) {
         quoted(*field);
     }
     *os << '}';
+}
+
+// GoogleTest shows a failing outcome by its name.
+inline void PrintTo(SaveOutcome outcome, std::ostream* os) {
+    constexpr const char* kNames[] = {"Written", "TitleTaken",        "TitleRefused", "NotFound",
+                                      "Failed",  "RenamedNotWritten", "Unencodable"};
+    *os << kNames[static_cast<int>(outcome)];
 }
 
 }  // namespace torvela

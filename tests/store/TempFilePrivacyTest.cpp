@@ -148,7 +148,7 @@ TEST_P(TempFilePrivacy, AnotherUserOpensItOnlyWholeAndOnlyWhereTheItemAllows) {
         if (c.before) {
             ASSERT_EQ(store.SaveItem("bank", item).outcome, SaveOutcome::Written);
         } else {
-            ASSERT_EQ(store.StoreItem(item), FileResult::Ok);
+            ASSERT_EQ(store.StoreItem(item).outcome, SaveOutcome::Written);
         }
     }
 

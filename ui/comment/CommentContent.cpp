@@ -11,7 +11,8 @@ std::string CommentCaption(const std::string& title) {
 std::string VersionText() {
     using namespace program_info;
     std::string text;
-    text.append(kName).append(" Ver").append(kVersion).append("\r\n");
+    text.append(program_version::kName).append(" Ver").append(program_version::kVersion);
+    text.append("\r\n");
     text.append("URL:").append(kHomePage).append("\r\n");
     text.append(kNotice).append("\r\n");
     text.append("\r\n");

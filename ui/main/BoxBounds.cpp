@@ -1,15 +1,13 @@
 #include "ui/main/BoxBounds.h"
 
+#include "store/Utf8.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
 namespace torvela {
 namespace {
-
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 // Cuts the text after its first kLineChars characters.
 bool CutLine(std::string& text) {

@@ -35,19 +35,6 @@ std::string ShortcutFailedPrompt(const std::string& path, int error) {
            "\r\n" + ReasonLine(error);
 }
 
-// The buttons by index.
-constexpr int kOpenUrl = 0;
-constexpr int kCopyUrl = 1;
-constexpr int kNewItem = 2;
-constexpr int kDeleteItem = 3;
-constexpr int kSaveItem = 4;
-constexpr int kCopyCustom1 = 5;
-constexpr int kCopyCustom2 = 6;
-constexpr int kClearClipboard = 7;
-constexpr int kShowComment = 8;
-constexpr int kWriteShortcut = 9;
-constexpr int kShowVersion = 10;
-
 }  // namespace
 
 MainCommands::MainCommands(const MainControls& controls, const ItemStore& store,
@@ -62,44 +49,48 @@ MainCommands::MainCommands(const MainControls& controls, const ItemStore& store,
 
 void MainCommands::imgButton_Click(int index) {
     desktop_.Beep();
-    switch (index) {
-        case kOpenUrl:
+    if (const std::optional<Button> button = ButtonAtIndex(index)) {
+        Run(*button);
+    }
+}
+
+void MainCommands::Run(Button button) {
+    switch (button) {
+        case Button::OpenUrl:
             desktop_.ShellOpen(controls_.txtURL.Text());
-            break;
-        case kCopyUrl:
+            return;
+        case Button::CopyUrl:
             CopyToClipboard(controls_.txtURL, false);
-            break;
-        case kNewItem:
+            return;
+        case Button::NewItem:
             NewItem();
-            break;
-        case kDeleteItem:
+            return;
+        case Button::DeleteItem:
             DeleteItem();
-            break;
-        case kSaveItem:
+            return;
+        case Button::SaveItem:
             SaveItem();
-            break;
-        case kCopyCustom1:
+            return;
+        case Button::CopyCustom1:
             CopyToClipboard(*controls_.txtCustom[1], false);
-            break;
-        case kCopyCustom2:
+            return;
+        case Button::CopyCustom2:
             // A masked value is a password: keep it out of clipboard histories.
             CopyToClipboard(*controls_.txtCustom[3],
                             !controls_.txtCustom[3]->PasswordChar().empty());
-            break;
-        case kClearClipboard:
+            return;
+        case Button::ClearClipboard:
             desktop_.ClearClipboard();
-            break;
-        case kShowComment:
+            return;
+        case Button::ShowComment:
             commentWindow_.ShowComment(controls_.txtTitle.Text(), controls_.txtText.Text());
-            break;
-        case kWriteShortcut:
+            return;
+        case Button::WriteShortcut:
             WriteShortcut();
-            break;
-        case kShowVersion:
+            return;
+        case Button::ShowVersion:
             commentWindow_.ShowVersionInfo();
-            break;
-        default:
-            break;
+            return;
     }
 }
 
@@ -134,22 +125,22 @@ void MainCommands::CopyToClipboard(const TextBox& box, bool secret) {
 // refused title always has; a file the disk would not take is said to be so.
 void MainCommands::WriteShortcut() {
     const std::string title = controls_.txtTitle.Text();
-    const WriteResult written = shortcuts_.WriteShortcut(title, controls_.txtURL.Text());
+    const SaveResult written = shortcuts_.WriteShortcut(title, controls_.txtURL.Text());
     if (written.error != 0) {
         desktop_.ShowMessageBox(ShortcutFailedPrompt(shortcuts_.ShortcutPath(title), written.error),
-                                msgbox::ErrorOk, kSaveFailedTitle);
+                                MessageStyle::ErrorOk, kSaveFailedTitle);
     }
 }
 
 void MainCommands::NewItem() {
     const Item newItem = NewItemTemplate();
     if (store_.HasItem(newItem.Title) && !(store_.ReadItem(newItem.Title).item == newItem) &&
-        desktop_.ShowMessageBox(kOverwriteNewItemPrompt, msgbox::YesNoQuestionNoDefault,
-                                kConfirmTitle) != msgbox::Yes) {
+        desktop_.ShowMessageBox(kOverwriteNewItemPrompt, MessageStyle::YesNoQuestionNoDefault,
+                                kConfirmTitle) != Answer::Yes) {
         return;
     }
-    if (store_.CreateNewItem() != FileResult::Ok) {
-        desktop_.ShowMessageBox(kNewItemFailedPrompt, msgbox::ErrorOk, kWriteFailedTitle);
+    if (store_.CreateNewItem().outcome != SaveOutcome::Written) {
+        desktop_.ShowMessageBox(kNewItemFailedPrompt, MessageStyle::ErrorOk, kWriteFailedTitle);
         return;
     }
     controller_.ReloadItemList();
@@ -160,15 +151,15 @@ void MainCommands::DeleteItem() {
     if (!HasSelection()) {
         return;
     }
-    if (desktop_.ShowMessageBox(kDeletePrompt, msgbox::YesNoQuestionNoDefault, kConfirmTitle) !=
-        msgbox::Yes) {
+    if (desktop_.ShowMessageBox(kDeletePrompt, MessageStyle::YesNoQuestionNoDefault,
+                                kConfirmTitle) != Answer::Yes) {
         return;
     }
-    const FileResult removed = store_.RemoveItem(SelectedTitle());
-    if (removed != FileResult::Ok) {
-        desktop_.ShowMessageBox(kDeleteFailedPrompt, msgbox::ErrorOk, kDeleteFailedTitle);
+    const SaveOutcome removed = store_.RemoveItem(SelectedTitle()).outcome;
+    if (removed != SaveOutcome::Written) {
+        desktop_.ShowMessageBox(kDeleteFailedPrompt, MessageStyle::ErrorOk, kDeleteFailedTitle);
         // A file that is still there keeps its entry; one another program removed must not.
-        if (removed != FileResult::NotFound) {
+        if (removed != SaveOutcome::NotFound) {
             return;
         }
     }
@@ -182,7 +173,7 @@ void MainCommands::SaveItem() {
     }
     // Boxes that hold less than the file would replace the rest of it, unseen.
     if (!controller_.ShownItemIsWhole()) {
-        desktop_.ShowMessageBox(kSaveFailedPrompt, msgbox::ErrorOk, kSaveFailedTitle);
+        desktop_.ShowMessageBox(kSaveFailedPrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
         return;
     }
     const std::string storedTitle = SelectedTitle();
@@ -205,7 +196,7 @@ void MainCommands::SaveItem() {
             return;
         case SaveOutcome::Failed:
         case SaveOutcome::RenamedNotWritten:
-            desktop_.ShowMessageBox(ItemWriteFailedPrompt(saved.error), msgbox::ErrorOk,
+            desktop_.ShowMessageBox(ItemWriteFailedPrompt(saved.error), MessageStyle::ErrorOk,
                                     kSaveFailedTitle);
             // Renamed, the item shows under its new title with its former content; otherwise the
             // boxes keep the edits for another try.
@@ -217,7 +208,7 @@ void MainCommands::SaveItem() {
         case SaveOutcome::TitleRefused:
         case SaveOutcome::NotFound:
         case SaveOutcome::Unencodable:
-            desktop_.ShowMessageBox(kSaveFailedPrompt, msgbox::ErrorOk, kSaveFailedTitle);
+            desktop_.ShowMessageBox(kSaveFailedPrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
             PointAtRefusal(saved.outcome);
             return;
     }

@@ -4,6 +4,7 @@
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
 #include "ui/comment/CommentWindow.h"
+#include "ui/main/Buttons.h"
 #include "ui/main/MainController.h"
 #include "ui/main/MainControls.h"
 
@@ -17,10 +18,12 @@ class MainCommands {
                  const ShortcutWriter& shortcuts, CommentWindow& commentWindow,
                  DesktopServices& desktop, MainController& controller);
 
+    // The click's index as the window reports it; one out of range only beeps.
     void imgButton_Click(int index);
     void lstMain_DblClick();
 
   private:
+    void Run(Button button);
     void CopyToClipboard(const TextBox& box, bool secret);
     void WriteShortcut();
     void NewItem();

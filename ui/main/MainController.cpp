@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "store/FileNames.h"
+#include "store/Utf8.h"
 #include "ui/LineBreaks.h"
 #include "ui/main/BoxBounds.h"
 #include "ui/main/ReasonLine.h"
@@ -21,7 +22,7 @@ constexpr std::array<std::string_view, 3> kPasswordTitles = {"パスワード", 
 constexpr const char* kFolderProblemTitle = "フォルダを使用できません。";
 
 // Ends the comment of an item shown in part, as the store marks one it read in part.
-constexpr std::string_view kPartMark = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::string_view kPartMark = kReplacementCharacter;
 
 bool NamesPassword(const std::string& title) {
     for (std::string_view word : kPasswordTitles) {
@@ -87,8 +88,8 @@ void MainController::Form_Load() {
         ShowPosition();
     }
     if (problem) {
-        desktop_.ShowMessageBox(FolderProblemText(*problem, store_.DataFolder()), msgbox::ErrorOk,
-                                kFolderProblemTitle);
+        desktop_.ShowMessageBox(FolderProblemText(*problem, store_.DataFolder()),
+                                MessageStyle::ErrorOk, kFolderProblemTitle);
     }
 }
 
@@ -130,9 +131,9 @@ std::optional<FolderProblem> MainController::ShowListingKeepingAnItem(const Titl
     if (controls_.lstMain.ListCount() > 0) {
         return std::nullopt;
     }
-    if (store_.CreateNewItem() != FileResult::Ok) {
-        // The write gives no errno; the folder's own check names the usual cause, if it is that.
-        return FolderProblem{FolderProblem::Step::Write, store_.CheckWritable()};
+    if (const SaveResult created = store_.CreateNewItem();
+        created.outcome != SaveOutcome::Written) {
+        return FolderProblem{FolderProblem::Step::Write, created.error};
     }
     if (const int error = ReloadItemList()) {
         return FolderProblem{FolderProblem::Step::List, error};

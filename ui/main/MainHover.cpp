@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "ui/main/MainLayout.h"
+
 namespace torvela {
 namespace {
 
 constexpr int kHintPanel = 1;
-
-// Beyond the right edge of the client area (6975 twips): out of sight.
-constexpr int kParkedLeft = 7080;
 
 bool IsIndex(int index, std::size_t count) {
     return index >= 0 && static_cast<std::size_t>(index) < count;
@@ -21,7 +20,7 @@ void MainHover::SetHint(const std::string& text) {
 }
 
 void MainHover::Form_MouseMove() {
-    controls_.shpButton.SetLeft(kParkedLeft);
+    controls_.shpButton.SetLeft(main_layout::kParkedLeft);
     SetHint({});
 }
 
@@ -47,19 +46,19 @@ void MainHover::txtCustom_MouseMove(int index) {
 }
 
 void MainHover::lstMain_MouseMove() {
-    SetHint("登録されているアイテムのリスト");
+    SetHint(std::string(main_layout::kListHint));
 }
 
 void MainHover::txtTitle_MouseMove() {
-    SetHint("アイテムのタイトル");
+    SetHint(std::string(main_layout::kTitleHint));
 }
 
 void MainHover::txtURL_MouseMove() {
-    SetHint("アイテムのURL");
+    SetHint(std::string(main_layout::kUrlHint));
 }
 
 void MainHover::txtText_MouseMove() {
-    SetHint("アイテムのコメント");
+    SetHint(std::string(main_layout::kCommentHint));
 }
 
 }  // namespace torvela

@@ -6,12 +6,13 @@
 #include "ui/Shape.h"
 #include "ui/StatusBar.h"
 #include "ui/TextBox.h"
+#include "ui/main/Buttons.h"
 
 namespace torvela {
 
 // What the hover feedback reads and writes.
 struct HoverControls {
-    std::array<const Image*, 11> imgButton;
+    PerButton<const Image*> imgButton;
     Shape& shpButton;
     std::array<const TextBox*, 4> txtCustom;
     StatusBar& staMain;

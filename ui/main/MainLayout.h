@@ -1,7 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
+
+#include "ui/main/Buttons.h"
+#include "ui/pictures/PictureName.h"
 
 // Where everything of frmMain sits, in twips from the top-left corner of the client area.
 namespace torvela::main_layout {
@@ -36,32 +41,54 @@ inline constexpr Box kStatusBar{0, 5295, 6975, 255};
 inline constexpr Box kHintPanel{15, 15, 5490, 240};
 inline constexpr Box kPositionPanel{5535, 15, 1440, 240};
 
-// The picture buttons.
+// What each picture button shows at start-up, where it has no picture in the layout.
+enum class StartupPicture {
+    Layout,             // the picture of the layout
+    WindowIcon,         // the main window's icon
+    CopyUrlPicture,     // the picture of the URL's copy button
+    CommentWindowIcon,  // the comment window's icon
+};
+
 struct ButtonSpec {
     int left;
     int top;
-    std::string_view tag;  // the hover hint
+    std::string_view tag;                // the hover hint
+    std::optional<PictureName> picture;  // in the layout
+    StartupPicture startup;
 };
 
 inline constexpr int kButtonSize = 240;
 
-inline constexpr std::array<ButtonSpec, 11> kButtons = {{
-    {3000, 4920, "URLを開く"},
-    {6600, 480, "クリップボードにURLをコピー"},
-    {3480, 4920, "アイテムの新規作成"},
-    {3840, 4920, "アイテムの削除"},
-    {4320, 4920, "データを書き込む"},
-    {6600, 960, "カスタムフィールド1をクリップボードにコピー"},
-    {6600, 1320, "カスタムフィールド2をクリップボードにコピー"},
-    {4800, 4920, "クリップボードをクリア"},
-    {5160, 4920, "コメントを大きく表示"},
-    {5520, 4920, "ショートカットを作成"},
-    {6600, 4920, "バージョン情報"},
+inline constexpr PerButton<ButtonSpec> kButtons = {{
+    {3000, 4920, "URLを開く", std::nullopt, StartupPicture::WindowIcon},
+    {6600, 480, "クリップボードにURLをコピー", PictureName::Copy, StartupPicture::Layout},
+    {3480, 4920, "アイテムの新規作成", PictureName::New, StartupPicture::Layout},
+    {3840, 4920, "アイテムの削除", PictureName::Delete, StartupPicture::Layout},
+    {4320, 4920, "データを書き込む", PictureName::Save, StartupPicture::Layout},
+    {6600, 960, "カスタムフィールド1をクリップボードにコピー", std::nullopt,
+     StartupPicture::CopyUrlPicture},
+    {6600, 1320, "カスタムフィールド2をクリップボードにコピー", std::nullopt,
+     StartupPicture::CopyUrlPicture},
+    {4800, 4920, "クリップボードをクリア", PictureName::Clear, StartupPicture::Layout},
+    {5160, 4920, "コメントを大きく表示", std::nullopt, StartupPicture::CommentWindowIcon},
+    {5520, 4920, "ショートカットを作成", PictureName::Shortcut, StartupPicture::Layout},
+    {6600, 4920, "バージョン情報", PictureName::Version, StartupPicture::Layout},
 }};
 
+constexpr const ButtonSpec& Spec(Button button) {
+    return kButtons[IndexOf(button)];
+}
+
+// The hints of the controls that have no Tag of their own.
+inline constexpr std::string_view kListHint = "登録されているアイテムのリスト";
+inline constexpr std::string_view kTitleHint = "アイテムのタイトル";
+inline constexpr std::string_view kUrlHint = "アイテムのURL";
+inline constexpr std::string_view kCommentHint = "アイテムのコメント";
+
 // The highlight under the hovered button: one pixel larger than a button each way, parked
-// beyond the right edge of the client area.
+// beyond the right edge of the client area (its Left when no button is hovered).
 inline constexpr Box kHighlight{7080, 4920, 255, 255};
+inline constexpr int kParkedLeft = kHighlight.left;
 
 // Etched separators: in each pair a 1-pixel light line over a 2-pixel dark one.
 struct Line {
@@ -94,16 +121,33 @@ enum class Element { Line, Highlight, Button, Label };
 
 struct PaintStep {
     Element element;
-    int index;
+    std::size_t index;
 };
 
 inline constexpr std::array<PaintStep, 23> kPaintOrder = {{
-    {Element::Line, 9},   {Element::Line, 7},   {Element::Highlight, 0}, {Element::Line, 1},
-    {Element::Line, 0},   {Element::Line, 3},   {Element::Line, 2},      {Element::Button, 5},
-    {Element::Button, 6}, {Element::Button, 0}, {Element::Button, 1},    {Element::Button, 2},
-    {Element::Button, 3}, {Element::Line, 6},   {Element::Button, 7},    {Element::Button, 4},
-    {Element::Line, 5},   {Element::Line, 4},   {Element::Button, 8},    {Element::Line, 8},
-    {Element::Label, 0},  {Element::Button, 9}, {Element::Button, 10},
+    {Element::Line, 9},
+    {Element::Line, 7},
+    {Element::Highlight, 0},
+    {Element::Line, 1},
+    {Element::Line, 0},
+    {Element::Line, 3},
+    {Element::Line, 2},
+    {Element::Button, IndexOf(Button::CopyCustom1)},
+    {Element::Button, IndexOf(Button::CopyCustom2)},
+    {Element::Button, IndexOf(Button::OpenUrl)},
+    {Element::Button, IndexOf(Button::CopyUrl)},
+    {Element::Button, IndexOf(Button::NewItem)},
+    {Element::Button, IndexOf(Button::DeleteItem)},
+    {Element::Line, 6},
+    {Element::Button, IndexOf(Button::ClearClipboard)},
+    {Element::Button, IndexOf(Button::SaveItem)},
+    {Element::Line, 5},
+    {Element::Line, 4},
+    {Element::Button, IndexOf(Button::ShowComment)},
+    {Element::Line, 8},
+    {Element::Label, 0},
+    {Element::Button, IndexOf(Button::WriteShortcut)},
+    {Element::Button, IndexOf(Button::ShowVersion)},
 }};
 
 }  // namespace torvela::main_layout

@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "generated/ProgramVersion.h"
 #include "ui/ItemListWidget.h"
 #include "ui/Twips.h"
 #include "ui/main/MainLayout.h"
@@ -56,20 +57,19 @@ QStatusBar* MakeStatusBar(QWidget* parent) {
     return bar;
 }
 
-// The pictures the buttons have in the layout; 0, 5, 6 and 8 get theirs at start-up.
-constexpr std::array<std::optional<PictureName>, 11> kPictures = {
-    std::nullopt,      PictureName::Copy,     PictureName::New,    PictureName::Delete,
-    PictureName::Save, std::nullopt,          std::nullopt,        PictureName::Clear,
-    std::nullopt,      PictureName::Shortcut, PictureName::Version};
+QtImage MakeButton(const layout::ButtonSpec& button) {
+    return QtImage(button.left, button.top, std::string(button.tag),
+                   button.picture ? Picture(*button.picture) : QIcon());
+}
 
-std::array<QtImage, 11> MakeButtons() {
-    auto make = [](std::size_t i) {
-        const layout::ButtonSpec& button = layout::kButtons[i];
-        return QtImage(button.left, button.top, std::string(button.tag),
-                       kPictures[i] ? Picture(*kPictures[i]) : QIcon());
-    };
-    return {make(0), make(1), make(2), make(3), make(4), make(5),
-            make(6), make(7), make(8), make(9), make(10)};
+template <std::size_t... I>
+PerButton<QtImage> MakeButtons(std::index_sequence<I...>) {
+    return {MakeButton(layout::kButtons[I])...};
+}
+
+template <std::size_t... I>
+PerButton<const Image*> Images(const PerButton<QtImage>& buttons, std::index_sequence<I...>) {
+    return {&buttons[I]...};
 }
 
 std::string Tag(std::size_t customIndex) {
@@ -99,19 +99,17 @@ MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
               QtLineEditBox(*txtCustom_[2], Tag(2)), QtLineEditBox(*txtCustom_[3], Tag(3))},
       text_(*txtText_),
       status_(*staMain_, TwipsRect(layout::kHintPanel), TwipsRect(layout::kPositionPanel)),
-      imgButton_(MakeButtons()),
+      imgButton_(MakeButtons(std::make_index_sequence<kButtonCount>())),
       shpButton_(*this, layout::kHighlight.left, layout::kHighlight.top, layout::kHighlight.width,
                  layout::kHighlight.height),
       controller_(Controls(), store, shortcuts, desktop),
       commands_(Controls(), store, shortcuts, commentWindow_, desktop, controller_),
-      hover_(HoverControls{{&imgButton_[0], &imgButton_[1], &imgButton_[2], &imgButton_[3],
-                            &imgButton_[4], &imgButton_[5], &imgButton_[6], &imgButton_[7],
-                            &imgButton_[8], &imgButton_[9], &imgButton_[10]},
+      hover_(HoverControls{Images(imgButton_, std::make_index_sequence<kButtonCount>()),
                            shpButton_,
                            {&custom_[0], &custom_[1], &custom_[2], &custom_[3]},
                            status_}) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Torvela 1.0"));
+    setWindowTitle(QString::fromUtf8(program_version::kWindowTitle));
     setWindowIcon(Picture(PictureName::Globe));
     setFixedSize(TwipsToPixels(layout::kClientWidth), TwipsToPixels(layout::kClientHeight));
     setBackgroundRole(QPalette::Button);
@@ -186,11 +184,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::Load() {
-    imgButton_[0].SetPicture(windowIcon());
-    imgButton_[5].SetPicture(imgButton_[1].Picture());
-    imgButton_[6].SetPicture(imgButton_[1].Picture());
-    // Reading the comment window's icon creates that window, hidden.
-    imgButton_[8].SetPicture(commentWindow_.Icon());
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        switch (layout::kButtons[i].startup) {
+            case layout::StartupPicture::Layout:
+                break;
+            case layout::StartupPicture::WindowIcon:
+                imgButton_[i].SetPicture(windowIcon());
+                break;
+            case layout::StartupPicture::CopyUrlPicture:
+                imgButton_[i].SetPicture(imgButton_[IndexOf(Button::CopyUrl)].Picture());
+                break;
+            case layout::StartupPicture::CommentWindowIcon:
+                // Reading the comment window's icon creates that window, hidden.
+                imgButton_[i].SetPicture(commentWindow_.Icon());
+                break;
+        }
+    }
     controller_.Form_Load();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/QtShape.h"
 #include "ui/QtStatusBar.h"
 #include "ui/comment/QtCommentWindow.h"
+#include "ui/main/Buttons.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainController.h"
 #include "ui/main/MainHover.h"
@@ -73,7 +74,7 @@ class MainWindow : public GothicForm {
     std::array<QtLineEditBox, 4> custom_;
     QtPlainTextBox text_;
     QtStatusBar status_;
-    std::array<QtImage, 11> imgButton_;
+    PerButton<QtImage> imgButton_;
     QtShape shpButton_;
     QtCommentWindow commentWindow_;
 

@@ -64,9 +64,9 @@ QRect ButtonRect(const Image& button) {
 }
 
 void PaintWindowless(QPainter& painter, const QRegion& exposed, const QPalette& palette,
-                     const std::array<QtImage, 11>& buttons, const QtShape& highlight) {
+                     const PerButton<QtImage>& buttons, const QtShape& highlight) {
     for (const main_layout::PaintStep& step : main_layout::kPaintOrder) {
-        const auto index = static_cast<std::size_t>(step.index);
+        const std::size_t index = step.index;
         switch (step.element) {
             case Element::Line:
                 PaintLine(painter, palette, main_layout::kLines[index]);

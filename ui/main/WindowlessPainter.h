@@ -4,6 +4,7 @@
 
 #include "ui/QtImage.h"
 #include "ui/QtShape.h"
+#include "ui/main/Buttons.h"
 
 class QPainter;
 class QPalette;
@@ -15,7 +16,7 @@ namespace torvela {
 // the highlight, the picture buttons and the hidden credit line. Exposed is the region the
 // paint event asks for.
 void PaintWindowless(QPainter& painter, const QRegion& exposed, const QPalette& palette,
-                     const std::array<QtImage, 11>& buttons, const QtShape& highlight);
+                     const PerButton<QtImage>& buttons, const QtShape& highlight);
 
 // The button's place on the surface, in logical pixels.
 QRect ButtonRect(const Image& button);

@@ -2,9 +2,9 @@
 
 #include <QIcon>
 
-namespace torvela {
+#include "ui/pictures/PictureName.h"
 
-enum class PictureName { Globe, Notebook, Copy, New, Delete, Save, Clear, Shortcut, Version };
+namespace torvela {
 
 // One of the program's pictures: 16 pixels square, drawn from its 32-pixel form where a device
 // pixel is half a pixel.

@@ -14,6 +14,7 @@
 #include "tests/support/FolderBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/main/WindowTexts.h"
+#include "ui/main/Buttons.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainController.h"
 
@@ -44,7 +45,7 @@ class CommandsFixture : public ::testing::Test {
         window.lstMain.onClick = [this] { controller.lstMain_Click(); };
         ASSERT_EQ(store.CreateDataFolder(), 0);
         for (const char* title : {"alpha", "beta", "gamma"}) {
-            ASSERT_EQ(store.StoreItem(Sample(title, custom2Title)), FileResult::Ok);
+            ASSERT_EQ(store.StoreItem(Sample(title, custom2Title)).outcome, SaveOutcome::Written);
         }
         controller.Form_Load();
         desktop.calls.clear();
@@ -65,6 +66,9 @@ class CommandsFixture : public ::testing::Test {
     }
 
     Names Boxes() const { return window.Boxes(); }
+
+    // A click as the window reports it: by the button's index.
+    void Click(Button button) { commands.imgButton_Click(static_cast<int>(IndexOf(button))); }
 
     TempFolder program;
     ItemStore store{program.Path("data")};

@@ -36,10 +36,14 @@ class MainCommandsTest : public CommandsFixture {
 
 struct ButtonCase {
     std::string name;
-    int index;
+    int index;            // as a click arrives from the window
     Calls desktop;        // after the beep
     Calls commentWindow;  // calls of the comment window
 };
+
+constexpr int At(Button button) {
+    return static_cast<int>(IndexOf(button));
+}
 
 void PrintTo(const ButtonCase& c, std::ostream* os) {
     *os << c.name;
@@ -68,42 +72,53 @@ TEST_P(ButtonTest, BeepsFirstThenRunsItsCommandAndLeavesListAndBoxes) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ButtonTest,
     ::testing::Values(
-        ButtonCase{"OpenUrl", 0, {"ShellOpen www.edited.example"}, {}},
-        ButtonCase{"CopyUrl", 1, {"ClearClipboard", "SetClipboardText www.edited.example"}, {}},
-        ButtonCase{"CopyCustom1", 5, {"ClearClipboard", "SetClipboardText user-beta"}, {}},
-        ButtonCase{"CopyCustom2", 6, {"ClearClipboard", "SetClipboardText secret-beta"}, {}},
-        ButtonCase{"ClearClipboard", 7, {"ClearClipboard"}, {}},
-        ButtonCase{
-            "ShowComment", 8, {}, {"ShowComment edited title | comment of beta\r\nsecond line"}},
+        ButtonCase{"OpenUrl", At(Button::OpenUrl), {"ShellOpen www.edited.example"}, {}},
+        ButtonCase{"CopyUrl",
+                   At(Button::CopyUrl),
+                   {"ClearClipboard", "SetClipboardText www.edited.example"},
+                   {}},
+        ButtonCase{"CopyCustom1",
+                   At(Button::CopyCustom1),
+                   {"ClearClipboard", "SetClipboardText user-beta"},
+                   {}},
+        ButtonCase{"CopyCustom2",
+                   At(Button::CopyCustom2),
+                   {"ClearClipboard", "SetClipboardText secret-beta"},
+                   {}},
+        ButtonCase{"ClearClipboard", At(Button::ClearClipboard), {"ClearClipboard"}, {}},
+        ButtonCase{"ShowComment",
+                   At(Button::ShowComment),
+                   {},
+                   {"ShowComment edited title | comment of beta\r\nsecond line"}},
         // The shortcut goes to the program folder, not among the items.
-        ButtonCase{"WriteShortcut", 9, {}, {}},
-        ButtonCase{"ShowVersion", 10, {}, {"ShowVersionInfo"}},
-        ButtonCase{"PastTheLastButton", 11, {}, {}}, ButtonCase{"NegativeIndex", -1, {}, {}},
-        ButtonCase{"LargestIndex", 32767, {}, {}}),
+        ButtonCase{"WriteShortcut", At(Button::WriteShortcut), {}, {}},
+        ButtonCase{"ShowVersion", At(Button::ShowVersion), {}, {"ShowVersionInfo"}},
+        ButtonCase{"PastTheLastButton", static_cast<int>(kButtonCount), {}, {}},
+        ButtonCase{"NegativeIndex", -1, {}, {}}, ButtonCase{"LargestIndex", 32767, {}, {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(MainCommandsTest, CopyButtonsLeaveTheClipboardAloneForAnEmptyBox) {
     window.txtURL.SetText("");
     window.txtCustom[1].SetText("");
     window.txtCustom[3].SetText("");
-    for (const int index : {1, 5, 6}) {
-        commands.imgButton_Click(index);
+    for (const Button button : {Button::CopyUrl, Button::CopyCustom1, Button::CopyCustom2}) {
+        Click(button);
     }
     EXPECT_EQ(desktop.calls, (Calls{"Beep", "Beep", "Beep"}));
 
     window.txtURL.SetText(" ");
-    commands.imgButton_Click(1);
+    Click(Button::CopyUrl);
     EXPECT_EQ(desktop.calls.back(), "SetClipboardText  ");
 }
 
 TEST_F(MainCommandsTest, AMaskedValueIsCopiedAsASecretInPlainText) {
-    ASSERT_EQ(store.StoreItem(Sample("0-bank", "PASSWORD")), FileResult::Ok);
+    ASSERT_EQ(store.StoreItem(Sample("0-bank", "PASSWORD")).outcome, SaveOutcome::Written);
     controller.ReloadItemList();
     ASSERT_EQ(window.txtCustom[3].PasswordChar(), "*");
     desktop.calls.clear();
 
-    commands.imgButton_Click(6);
-    commands.imgButton_Click(5);
+    Click(Button::CopyCustom2);
+    Click(Button::CopyCustom1);
 
     EXPECT_EQ(desktop.calls, (Calls{"Beep", "ClearClipboard", "SetClipboardSecret secret-0-bank",
                                     "Beep", "ClearClipboard", "SetClipboardText user-0-bank"}));
@@ -112,7 +127,7 @@ TEST_F(MainCommandsTest, AMaskedValueIsCopiedAsASecretInPlainText) {
 TEST_F(MainCommandsTest, ShortcutTakesTheEditedBoxes) {
     window.txtTitle.SetText("ショートカット");
     window.txtURL.SetText("https://例え.example/パス");
-    commands.imgButton_Click(9);
+    Click(Button::WriteShortcut);
     EXPECT_EQ(ReadBytes(program.Path("ショートカット.url")),
               "[InternetShortcut]\r\nURL=https://\x97\xe1\x82\xa6.example/\x83\x70\x83\x58\r\n");
     EXPECT_EQ(Stored("alpha"), BytesOf(Sample("alpha")));
@@ -127,7 +142,7 @@ TEST_F(MainCommandsTest, DoubleClickOpensTheStoredUrlNotTheBox) {
 }
 
 TEST_F(MainCommandsTest, DoubleClickOnAVanishedOrEmptyFileOpensNothingUsable) {
-    ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
+    ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
     ASSERT_TRUE(test::WriteBytes(store.ItemPath("gamma"), ""));
     for (const int index : {1, 2}) {
         Select(index);
@@ -141,8 +156,8 @@ TEST_F(MainCommandsTest, DoubleClickOnAVanishedOrEmptyFileOpensNothingUsable) {
 
 TEST_F(MainCommandsTest, DeleteAnsweredNoChangesNothing) {
     Select(1);
-    desktop.SetNextAnswers({msgbox::No});
-    commands.imgButton_Click(3);
+    desktop.SetNextAnswers({Answer::No});
+    Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete}));
     EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "beta.txt", "gamma.txt"}));
     EXPECT_EQ(window.lstMain.ListIndex(), 1);
@@ -151,8 +166,8 @@ TEST_F(MainCommandsTest, DeleteAnsweredNoChangesNothing) {
 TEST_F(MainCommandsTest, DeleteRemovesTheSelectedEntryWhateverTheTitleBoxSays) {
     Select(1);
     window.txtTitle.SetText("gamma");
-    desktop.SetNextAnswers({msgbox::Yes});
-    commands.imgButton_Click(3);
+    desktop.SetNextAnswers({Answer::Yes});
+    Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete}));
     EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "gamma.txt"}));
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
@@ -161,9 +176,9 @@ TEST_F(MainCommandsTest, DeleteRemovesTheSelectedEntryWhateverTheTitleBoxSays) {
 }
 
 TEST_F(MainCommandsTest, DeletingTheLastItemBringsBackTheTemplate) {
-    desktop.SetNextAnswers({msgbox::Yes, msgbox::Yes, msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes, Answer::Yes, Answer::Yes});
     for (int i = 0; i < 3; ++i) {
-        commands.imgButton_Click(3);
+        Click(Button::DeleteItem);
     }
     EXPECT_EQ(DataFiles(), Names{"新規データ.txt"});
     EXPECT_EQ(Stored("新規データ"), BytesOf(NewItemTemplate()));
@@ -175,9 +190,9 @@ TEST_F(MainCommandsTest, DeletingTheLastItemBringsBackTheTemplate) {
 // The entry of a file another program removed would stay, and every delete repeat the message.
 TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedAndTheListSaysItIsGone) {
     Select(1);
-    ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
-    desktop.SetNextAnswers({msgbox::Yes});
-    commands.imgButton_Click(3);
+    ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
+    desktop.SetNextAnswers({Answer::Yes});
+    Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, kDeleteFailed}));
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
     EXPECT_EQ(window.lstMain.ListIndex(), 0);
@@ -185,23 +200,23 @@ TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedAndTheListSaysItIsGone) 
     EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "gamma.txt"}));
 
     // The last one gone too: the list keeps an item, as after any delete.
-    ASSERT_EQ(store.RemoveItem("alpha"), FileResult::Ok);
-    ASSERT_EQ(store.RemoveItem("gamma"), FileResult::Ok);
-    desktop.SetNextAnswers({msgbox::Yes});
-    commands.imgButton_Click(3);
+    ASSERT_EQ(store.RemoveItem("alpha").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("gamma").outcome, SaveOutcome::Written);
+    desktop.SetNextAnswers({Answer::Yes});
+    Click(Button::DeleteItem);
     EXPECT_EQ(window.lstMain.Entries(), Names{"新規データ"});
 }
 
 // ---- New item ----
 
 TEST_F(MainCommandsTest, NewItemWritesTheTemplateWithoutAQuestionWhenThereIsNone) {
-    commands.imgButton_Click(2);
+    Click(Button::NewItem);
     EXPECT_EQ(desktop.calls, Calls{"Beep"});
     EXPECT_EQ(Stored("新規データ"), BytesOf(NewItemTemplate()));
     EXPECT_EQ(window.lstMain.ListCount(), 4);
     EXPECT_EQ(window.txtTitle.Text(), "alpha");
 
-    commands.imgButton_Click(2);
+    Click(Button::NewItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", "Beep"}));
     EXPECT_EQ(window.lstMain.ListCount(), 4);
 }
@@ -209,17 +224,17 @@ TEST_F(MainCommandsTest, NewItemWritesTheTemplateWithoutAQuestionWhenThereIsNone
 TEST_F(MainCommandsTest, NewItemAsksBeforeReplacingAChangedNewItem) {
     Item changed = NewItemTemplate();
     changed.Custom1Value = "my login";
-    ASSERT_EQ(store.StoreItem(changed), FileResult::Ok);
+    ASSERT_EQ(store.StoreItem(changed).outcome, SaveOutcome::Written);
     Select(0);
 
-    desktop.SetNextAnswers({msgbox::No});
-    commands.imgButton_Click(2);
+    desktop.SetNextAnswers({Answer::No});
+    Click(Button::NewItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmOverwrite}));
     EXPECT_EQ(Stored("新規データ"), BytesOf(changed));
 
     desktop.calls.clear();
-    desktop.SetNextAnswers({msgbox::Yes});
-    commands.imgButton_Click(2);
+    desktop.SetNextAnswers({Answer::Yes});
+    Click(Button::NewItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmOverwrite}));
     EXPECT_EQ(Stored("新規データ"), BytesOf(NewItemTemplate()));
 }
@@ -247,7 +262,7 @@ class SaveTest : public MainCommandsTest {
 
     void Save(const std::string& title) {
         window.txtTitle.SetText(title);
-        commands.imgButton_Click(4);
+        Click(Button::SaveItem);
     }
 
     // The edits survive and the same entry stays selected.
@@ -310,7 +325,7 @@ TEST_P(RefusedSaveTest, ReportsTheFailureAndKeepsTheEdits) {
         window.txtText.SetText(c.comment);
     }
     if (c.removeOldFile) {
-        ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
+        ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
     }
     const Names filesBefore = DataFiles();
 
@@ -376,7 +391,7 @@ TEST_P(RefusalCause, GetsTheFocusWithTheCharacterSelected) {
     }
     const Names shown = Boxes();
 
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
 
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
     for (int box = kTitle; box < kNoBox; ++box) {
@@ -413,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The file is gone: there is nothing in the boxes to change.
 TEST_F(SaveTest, AStaleTitleTakesTheFocusNowhere) {
-    ASSERT_EQ(store.RemoveItem("beta"), FileResult::Ok);
+    ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
     Save("delta");
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
     for (const FakeTextBox* box : {&window.txtTitle, &window.txtURL, &window.txtText}) {
@@ -455,13 +470,13 @@ class UneditedComment : public MainCommandsTest {
 };
 
 TEST_F(UneditedComment, IsSavedWithItsOwnLineBreaks) {
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
     EXPECT_EQ(Stored("beta"), kMixedFile);
 
     // Another box edited: the comment still keeps its bytes.
     Select(1);
     window.txtURL.SetText("https://edited.example/");
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
     std::string expected = kMixedFile;
     expected.replace(1, std::string("https://mixed.example/").size(), "https://edited.example/");
     EXPECT_EQ(Stored("beta"), expected);
@@ -470,7 +485,7 @@ TEST_F(UneditedComment, IsSavedWithItsOwnLineBreaks) {
 // What the user typed into the comment box has CR LF breaks, as always.
 TEST_F(UneditedComment, AnEditedCommentIsSavedAsTheBoxHoldsIt) {
     window.txtText.SetText(window.txtText.Text() + "\r\nmore");
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
     EXPECT_EQ(store.ReadItem("beta").item.Comment, "lone LF\r\nlone CR\r\nCR LF\r\nend\r\nmore");
 }
 

@@ -41,7 +41,7 @@ class MainControllerTest : public ::testing::Test {
         window.lstMain.onClick = [this] { controller.lstMain_Click(); };
     }
 
-    void Store(const Item& item) { ASSERT_EQ(store.StoreItem(item), FileResult::Ok); }
+    void Store(const Item& item) { ASSERT_EQ(store.StoreItem(item).outcome, SaveOutcome::Written); }
 
     std::vector<std::string> Boxes() const { return window.Boxes(); }
 
@@ -168,7 +168,7 @@ TEST_F(MainControllerTest, ReloadSeesFilesChangedByOtherProgramsAndSelectsTheFir
     controller.Form_Load();
     window.lstMain.SetListIndex(1);
 
-    ASSERT_EQ(store.RemoveItem("b"), FileResult::Ok);
+    ASSERT_EQ(store.RemoveItem("b").outcome, SaveOutcome::Written);
     Store(MakeItem("A"));
     controller.ReloadItemList();
 
@@ -186,7 +186,7 @@ TEST_F(MainControllerTest, ReloadOfAFolderEmptiedBehindTheProgramEmptiesTheItemB
     controller.Form_Load();
     const std::vector<std::string> shown = Boxes();
     ASSERT_EQ(shown, Fields(MakeItem("a")));
-    ASSERT_EQ(store.RemoveItem("a"), FileResult::Ok);
+    ASSERT_EQ(store.RemoveItem("a").outcome, SaveOutcome::Written);
 
     controller.ReloadItemList();
 
@@ -202,7 +202,7 @@ TEST_F(MainControllerTest, AnItemFileRemovedBehindTheProgramShowsEmptyFieldsAndW
     Store(MakeItem("a"));
     Store(MakeItem("b"));
     controller.Form_Load();
-    ASSERT_EQ(store.RemoveItem("b"), FileResult::Ok);
+    ASSERT_EQ(store.RemoveItem("b").outcome, SaveOutcome::Written);
 
     window.lstMain.SetListIndex(1);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "store/FileFaults.h"
+#include "store/Utf8.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/JunkBytes.h"
 #include "tests/support/TempFolder.h"
@@ -33,7 +34,7 @@ using test::kNewItemFailed;
 using test::kSaveFailed;
 using test::Names;
 
-const std::string kFFFD = "\xEF\xBF\xBD";
+const std::string kFFFD(kReplacementCharacter);
 constexpr std::size_t kMiB = 1024 * 1024;
 
 // The items here have a password field, masked.
@@ -170,7 +171,7 @@ TEST_P(SavedAsShown, IsRefusedWithTheMessageAndTheFileKeepsItsBytes) {
     window.txtURL.SetText("https://typed.example/");
     const Names shown = Boxes();
 
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
 
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
     EXPECT_TRUE(Data() == before) << "a file that is no item changed";
@@ -245,11 +246,11 @@ TEST_P(FailedDelete, IsReportedAndChangesNothing) {
     GetParam().change(Path("beta"));
     const Files before = Data();
     const Names shown = Boxes();
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
 
     {
         fs::FaultPlan plan(GetParam().faults);
-        commands.imgButton_Click(3);
+        Click(Button::DeleteItem);
     }
 
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, kDeleteFailed}));
@@ -272,11 +273,11 @@ INSTANTIATE_TEST_SUITE_P(
 // back over whatever was still there.
 TEST_F(MainFaultsTest, AListingThatFailsAfterADeleteWritesNothing) {
     Select(1);
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
 
     {
         fs::FaultPlan plan({{Call::Readdir, 1, EIO}});
-        commands.imgButton_Click(3);
+        Click(Button::DeleteItem);
     }
 
     EXPECT_EQ(Data(), (Files{{"alpha.txt", BytesOf(MaskedSample("alpha"))},
@@ -293,9 +294,9 @@ TEST_F(MainFaultsTest, ADeleteOfAFileRenamedAwayIsReportedAndTheListReloaded) {
     Select(1);
     std::filesystem::rename(Path("beta"), Path("beta") + ".bak");
     const Files before = Data();
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
 
-    commands.imgButton_Click(3);
+    Click(Button::DeleteItem);
 
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, kDeleteFailed}));
     EXPECT_TRUE(Data() == before);
@@ -307,7 +308,7 @@ TEST_F(MainFaultsTest, AShortcutTheDiskRefusesIsReportedWithItsPath) {
     Select(1);
     {
         fs::FaultPlan plan({{Call::Open, 1, ENOSPC}});
-        commands.imgButton_Click(9);
+        Click(Button::WriteShortcut);
     }
     EXPECT_EQ(desktop.calls,
               (Calls{"Beep", test::ShortcutFailed(shortcuts.ShortcutPath("beta"), ENOSPC)}));
@@ -315,7 +316,7 @@ TEST_F(MainFaultsTest, AShortcutTheDiskRefusesIsReportedWithItsPath) {
     // A title that names no file stays a silent refusal.
     desktop.calls.clear();
     window.txtTitle.SetText("a/b");
-    commands.imgButton_Click(9);
+    Click(Button::WriteShortcut);
     EXPECT_EQ(desktop.calls, Calls{"Beep"});
     EXPECT_EQ(test::ListNames(program.Path()), (Names{"data"}));
 }
@@ -350,7 +351,7 @@ TEST_P(FailingSave, ShowsTheMessageAndLeavesTheItemWhole) {
 
     {
         fs::FaultPlan plan(c.faults);
-        commands.imgButton_Click(4);
+        Click(Button::SaveItem);
     }
 
     Files expected = {{"alpha.txt", BytesOf(MaskedSample("alpha"))},
@@ -433,12 +434,12 @@ TEST_F(MainFaultsTest, ADataFolderRemovedWhileRunningBreaksNothing) {
     EXPECT_EQ(Boxes(), (Names{"gamma", "", "", "", "", "", test::UnreadableComment(ENOENT)}));
 
     desktop.calls.clear();
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
     window.txtTitle.SetText("renamed");
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
     commands.lstMain_DblClick();
-    desktop.SetNextAnswers({msgbox::Yes});
-    commands.imgButton_Click(3);
+    desktop.SetNextAnswers({Answer::Yes});
+    Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed, "Beep", kSaveFailed, "ShellOpen ", "Beep",
                                     kConfirmDelete, kDeleteFailed}));
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "beta", "gamma"}));
@@ -446,12 +447,12 @@ TEST_F(MainFaultsTest, ADataFolderRemovedWhileRunningBreaksNothing) {
 
     // The new-item command cannot write the template: it says so and changes nothing.
     desktop.calls.clear();
-    commands.imgButton_Click(2);
+    Click(Button::NewItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kNewItemFailed}));
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "beta", "gamma"}));
     EXPECT_EQ(window.txtTitle.Text(), "renamed");
-    for (int button = 0; button <= 10; ++button) {
-        commands.imgButton_Click(button);
+    for (std::size_t button = 0; button < kButtonCount; ++button) {
+        Click(static_cast<Button>(button));
     }
     commands.lstMain_DblClick();
     // Only start-up creates the data folder.

@@ -11,6 +11,7 @@
 #include "tests/fakes/FakeShape.h"
 #include "tests/fakes/FakeStatusBar.h"
 #include "tests/fakes/FakeTextBox.h"
+#include "ui/main/Buttons.h"
 #include "ui/main/MainLayout.h"
 
 namespace torvela {
@@ -158,7 +159,7 @@ TEST(MainHoverIndexTest, IndicesOutsideTheArraysDoNothing) {
         highlight,
         {&box, &box, &box, &box},
         status}};
-    hover.imgButton_MouseMove(11);
+    hover.imgButton_MouseMove(static_cast<int>(kButtonCount));
     hover.imgButton_MouseMove(-1);
     hover.txtCustom_MouseMove(4);
     EXPECT_TRUE(highlight.writes.empty());

@@ -37,15 +37,15 @@ TEST_F(MainPermissionsTest, AnItemTheUserMayNotReadSurvivesASaveAndCanBeDeleted)
     Select(1);
     EXPECT_EQ(Boxes(), (Names{"beta", "", "", "", "", "", UnreadableComment(EACCES)}));
     window.txtURL.SetText("https://typed.example/");
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
 
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
     EXPECT_EQ(Data(), before);
     EXPECT_EQ(window.txtURL.Text(), "https://typed.example/");
 
     desktop.calls.clear();
-    desktop.SetNextAnswers({msgbox::Yes});
-    commands.imgButton_Click(3);
+    desktop.SetNextAnswers({Answer::Yes});
+    Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete}));
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
 }
@@ -63,7 +63,7 @@ TEST_F(MainPermissionsTest, AnItemWhoseReadFailsPartWayIsTreatedAsUnreadable) {
     }
     EXPECT_EQ(Boxes(), (Names{"beta", "", "", "", "", "", UnreadableComment(EIO)}));
     window.txtURL.SetText("https://typed.example/");
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
 
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
     EXPECT_EQ(Data(), before);
@@ -76,9 +76,9 @@ TEST_F(MainPermissionsTest, AReadOnlyItemIsNotReplacedAndTheSaveSaysSo) {
     Select(1);
     window.txtURL.SetText("https://edited.example/");
 
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
     window.txtTitle.SetText("renamed");
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
 
     // The disk refused it: its reason, not a character to look for.
     EXPECT_EQ(desktop.calls,
@@ -97,10 +97,10 @@ TEST_F(MainPermissionsTest, AReadOnlyNewItemOrShortcutIsNotReplacedAndTheCommand
     ASSERT_TRUE(WriteBytes(shortcuts.ShortcutPath("alpha"), "mine"));
     ASSERT_EQ(::chmod(shortcuts.ShortcutPath("alpha").c_str(), 0444), 0);
     const Files before = Data();
-    desktop.SetNextAnswers({msgbox::Yes});
+    desktop.SetNextAnswers({Answer::Yes});
 
-    commands.imgButton_Click(2);
-    commands.imgButton_Click(9);
+    Click(Button::NewItem);
+    Click(Button::WriteShortcut);
 
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmOverwrite, kNewItemFailed, "Beep",
                                     ShortcutFailed(shortcuts.ShortcutPath("alpha"), EACCES)}));

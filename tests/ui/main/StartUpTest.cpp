@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartUpTest, AListingThatFailsPartWayShowsWhatWasRead) {
     ASSERT_EQ(store.CreateDataFolder(), 0);
     for (const char* title : {"a", "b", "c", "d"}) {
-        ASSERT_EQ(store.StoreItem({.Title = title}), FileResult::Ok);
+        ASSERT_EQ(store.StoreItem({.Title = title}).outcome, SaveOutcome::Written);
     }
     const Files before = FolderBytes(Data());
 
@@ -123,7 +123,8 @@ TEST_F(StartUpTest, ADataFolderThatCannotBeCreatedIsNamedAndNothingIsWritten) {
 // typing into the boxes that no save will.
 TEST_F(StartUpTest, AReadOnlyDataFolderIsShownAndSaidToBeReadOnly) {
     ASSERT_EQ(store.CreateDataFolder(), 0);
-    ASSERT_EQ(store.StoreItem({.Title = "memo", .URL = "https://memo.example/"}), FileResult::Ok);
+    ASSERT_EQ(store.StoreItem({.Title = "memo", .URL = "https://memo.example/"}).outcome,
+              SaveOutcome::Written);
     const Files before = FolderBytes(Data());
 
     StartUnder({{Call::Access, 1, EROFS}});
@@ -137,13 +138,11 @@ TEST_F(StartUpTest, AReadOnlyDataFolderIsShownAndSaidToBeReadOnly) {
 TEST_F(StartUpTest, ATemplateThatCannotBeWrittenIsReported) {
     ASSERT_EQ(store.CreateDataFolder(), 0);
 
-    // The temporary file of the template cannot be created; the folder itself is writable, so
-    // the system gave no reason the message could name.
+    // The disk is full as the template's temporary file is created: the reason is the write's.
     StartUnder({{Call::Open, 1, ENOSPC}});
 
     EXPECT_EQ(FolderBytes(Data()), Files{});
-    EXPECT_EQ(desktop.calls, Calls{"ShowMessageBox " + kWrite + "\r\n" + Data() +
-                                   " | 16 | フォルダを使用できません。"});
+    EXPECT_EQ(desktop.calls, Calls{test::FolderProblemBox(kWrite, Data(), ENOSPC)});
 }
 
 TEST_F(StartUpTest, AFolderThatWorksGivesNoMessage) {
@@ -189,7 +188,8 @@ TEST_F(StartUpWithModes, ADataFolderThatCannotBeListedGetsNoTemplate) {
 TEST_F(StartUpWithModes, AReadOnlyDataFolderIsBrowsedAndSaidToBeReadOnly) {
     TORVELA_SKIP_IF_ROOT();
     ASSERT_EQ(store.CreateDataFolder(), 0);
-    ASSERT_EQ(store.StoreItem({.Title = "memo", .URL = "https://memo.example/"}), FileResult::Ok);
+    ASSERT_EQ(store.StoreItem({.Title = "memo", .URL = "https://memo.example/"}).outcome,
+              SaveOutcome::Written);
     ASSERT_EQ(::chmod(Data().c_str(), 0500), 0);
 
     controller.Form_Load();

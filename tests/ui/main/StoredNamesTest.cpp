@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/FileNames.h"
+#include "store/Utf8.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/ui/main/CommandsFixture.h"
 
@@ -19,7 +20,7 @@ const std::string kGinkou = "\x8B\xE2\x8D\x73";    // 銀行
 const std::string kHyou = "\x95\x5C";              // 表, trail byte "\"
 const std::string kKatakana = "\xB6\xC0\xB6\xC5";  // ｶﾀｶﾅ
 const std::string kNeither = "\xFF\xFE";           // shows as two U+FFFD
-const std::string kFFFD = "\xEF\xBF\xBD";
+const std::string kFFFD(kReplacementCharacter);
 
 struct Entry {
     std::string stored;
@@ -98,7 +99,7 @@ TEST_F(StoredNamesTest, SavedUnchangedOrEditedEachKeepsItsNameByteForByte) {
         edited.URL = "https://edited.example/";
         expected[entry.stored + ".txt"] = BytesOf(edited);
 
-        commands.imgButton_Click(4);
+        Click(Button::SaveItem);
 
         EXPECT_EQ(desktop.calls, Calls{"Beep"});
         EXPECT_EQ(Data(), expected);
@@ -109,14 +110,14 @@ TEST_F(StoredNamesTest, ATitleShowingABackslashIsNotSavedUnderButIsDeleted) {
     Select(Row("a\\b"));
     window.txtURL.SetText("https://edited.example/");
 
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
 
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
     EXPECT_EQ(Data(), WindowsFolder());
 
     desktop.calls.clear();
-    desktop.SetNextAnswers({msgbox::Yes});
-    commands.imgButton_Click(3);
+    desktop.SetNextAnswers({Answer::Yes});
+    Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete}));
     Files expected = WindowsFolder();
     expected.erase("a\\b.txt");
@@ -127,9 +128,9 @@ TEST_F(StoredNamesTest, DeleteRemovesTheSelectedFileAndNotTheOneThatShowsAlike) 
     for (const std::string& stored : {kGinkou, std::string("銀行")}) {
         Files expected = Data();
         Select(Row(stored));
-        desktop.SetNextAnswers({msgbox::Yes});
+        desktop.SetNextAnswers({Answer::Yes});
 
-        commands.imgButton_Click(3);
+        Click(Button::DeleteItem);
 
         expected.erase(stored + ".txt");
         EXPECT_EQ(Data(), expected);
@@ -141,7 +142,7 @@ TEST_F(StoredNamesTest, ASaveUnderAChangedTitleRenamesToIt) {
     Select(Row(kHyou));
     window.txtTitle.SetText("表 2");
 
-    commands.imgButton_Click(4);
+    Click(Button::SaveItem);
 
     Files expected = WindowsFolder();
     expected.erase(kHyou + ".txt");
@@ -161,7 +162,7 @@ TEST_F(StoredNamesTest, TwoNamesThatShowAlikeAreSavedEachToItsOwnFile) {
         window.txtCustom[1].SetText("saved as " + entry.item);
         const Files before = Data();
 
-        commands.imgButton_Click(4);
+        Click(Button::SaveItem);
 
         Item edited = Sample(entry.item);
         edited.Custom1Value = "saved as " + entry.item;

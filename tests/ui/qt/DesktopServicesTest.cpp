@@ -132,17 +132,22 @@ void AnswerNextMessageBox(std::function<void(QMessageBox&)> answer) {
 TEST(MessageBoxTest, YesNoQuestionHasNoPreselected) {
     QtDesktopServices desktop;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString defaultText;
+    bool noPreselected = false;
     AnswerNextMessageBox([&](QMessageBox& box) {
         icon = box.icon();
-        defaultText = box.defaultButton()->text();
+        noPreselected = box.defaultButton() == box.button(QMessageBox::No);
         box.defaultButton()->click();
     });
-    EXPECT_EQ(desktop.ShowMessageBox("本当に削除しますか？", 292, "確認"), msgbox::No);
+    EXPECT_EQ(desktop.ShowMessageBox("本当に削除しますか？", MessageStyle::YesNoQuestionNoDefault,
+                                     "確認"),
+              Answer::No);
+    EXPECT_TRUE(noPreselected);
     EXPECT_EQ(icon, QMessageBox::Question);
 
     AnswerNextMessageBox([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
-    EXPECT_EQ(desktop.ShowMessageBox("本当に削除しますか？", 292, "確認"), msgbox::Yes);
+    EXPECT_EQ(desktop.ShowMessageBox("本当に削除しますか？", MessageStyle::YesNoQuestionNoDefault,
+                                     "確認"),
+              Answer::Yes);
 }
 
 TEST(MessageBoxTest, ErrorShowsOkAloneWithTitleAndPrompt) {
@@ -158,7 +163,9 @@ TEST(MessageBoxTest, ErrorShowsOkAloneWithTitleAndPrompt) {
         buttons = static_cast<int>(box.buttons().size());
         box.button(QMessageBox::Ok)->click();
     });
-    EXPECT_EQ(desktop.ShowMessageBox("一行目\r\n二行目", 16, "ファイルを開けません。"), msgbox::Ok);
+    EXPECT_EQ(
+        desktop.ShowMessageBox("一行目\r\n二行目", MessageStyle::ErrorOk, "ファイルを開けません。"),
+        Answer::Ok);
     EXPECT_EQ(title, QStringLiteral("ファイルを開けません。"));
     EXPECT_EQ(text, QStringLiteral("一行目\r\n二行目"));
     EXPECT_EQ(icon, QMessageBox::Critical);

@@ -42,8 +42,8 @@ class ItemListSelectionTest : public ::testing::TestWithParam<Gesture> {
     void SetUp() override {
         ASSERT_EQ(store.CreateDataFolder(), 0);
         for (const char* title : {"a", "b", "c"}) {
-            ASSERT_EQ(store.StoreItem({.Title = title, .URL = "https://x.example/"}),
-                      FileResult::Ok);
+            ASSERT_EQ(store.StoreItem({.Title = title, .URL = "https://x.example/"}).outcome,
+                      SaveOutcome::Written);
         }
         window.Load();
         window.show();

@@ -50,7 +50,7 @@ class ListFillTest : public ::testing::Test {
     }
 
     void RemoveItem(const std::string& title) {
-        ASSERT_EQ(store.RemoveItem(title), FileResult::Ok);
+        ASSERT_EQ(store.RemoveItem(title).outcome, SaveOutcome::Written);
     }
 
     std::vector<std::string> Entries() const {

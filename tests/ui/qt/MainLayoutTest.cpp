@@ -14,6 +14,7 @@
 #include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
+#include "ui/main/Buttons.h"
 #include "ui/main/MainWindow.h"
 
 namespace torvela {
@@ -80,9 +81,18 @@ TEST_F(MainLayoutTest, EveryControlSitsAtItsPlace) {
 }
 
 TEST_F(MainLayoutTest, ButtonsAreHitWhereTheyArePainted) {
-    const QPoint corners[] = {{200, 328}, {440, 32},  {232, 328}, {256, 328}, {288, 328}, {440, 64},
-                              {440, 88},  {320, 328}, {344, 328}, {368, 328}, {440, 328}};
-    for (int i = 0; i < 11; ++i) {
+    const PerButton<QPoint> corners = {{{200, 328},
+                                        {440, 32},
+                                        {232, 328},
+                                        {256, 328},
+                                        {288, 328},
+                                        {440, 64},
+                                        {440, 88},
+                                        {320, 328},
+                                        {344, 328},
+                                        {368, 328},
+                                        {440, 328}}};
+    for (int i = 0; i < static_cast<int>(kButtonCount); ++i) {
         EXPECT_EQ(window.ButtonAt(corners[i]), i);
         EXPECT_EQ(window.ButtonAt(corners[i] + QPoint(15, 15)), i);
         EXPECT_EQ(window.ButtonAt(corners[i] + QPoint(16, 0)), -1) << i;
@@ -149,7 +159,7 @@ class MainPixelTest : public MainLayoutTest {
 TEST_F(MainPixelTest, TheHighlightShowsAsARimBelowAndRightOfTheHoveredIcon) {
     const QColor highlight = Role(QPalette::Highlight);
     const QImage parked = Shot();
-    MoveOver(window, {290, 330});  // button 4 at (288, 328)
+    MoveOver(window, {290, 330});  // SaveItem at (288, 328)
     const QImage hovered = Shot();
 
     for (int i = 0; i < 16; ++i) {

@@ -60,9 +60,11 @@ TEST_F(MainWindowTest, ShowsItemsWrittenOnAJapaneseSystem) {
                    "\"https://bank.example/\"\r\n\"\x83\x8D\x83\x4F\x83\x43\x83\x93ID\"\r\n"
                    "\"taro\"\r\n\"\x83\x70\x83\x58\x83\x8F\x81\x5B\x83\x68\"\r\n\"s3cret\"\r\n"
                    "\"\x88\xC3\x8F\xD8\r\n2\x8D\x73\x96\xDA\"\r\n"));
-    ASSERT_EQ(store.StoreItem({.Title = "alpha", .URL = "https://a.example/"}), FileResult::Ok);
-    ASSERT_EQ(store.StoreItem({.Title = "Beta", .Custom2Title = "ID", .Custom2Value = "visible"}),
-              FileResult::Ok);
+    ASSERT_EQ(store.StoreItem({.Title = "alpha", .URL = "https://a.example/"}).outcome,
+              SaveOutcome::Written);
+    ASSERT_EQ(
+        store.StoreItem({.Title = "Beta", .Custom2Title = "ID", .Custom2Value = "visible"}).outcome,
+        SaveOutcome::Written);
 
     window.Load();
 
@@ -149,7 +151,8 @@ TEST_F(MainWindowTest, AHugeSparseFileIsShownInPartWithinTheBoxBoundsAndNeverSav
     ASSERT_TRUE(WriteBytes(huge, ""));
     constexpr off_t kSize = off_t{2} << 30;
     ASSERT_EQ(::truncate(huge.c_str(), kSize), 0);
-    ASSERT_EQ(store.StoreItem({.Title = "b", .URL = "https://b.example/"}), FileResult::Ok);
+    ASSERT_EQ(store.StoreItem({.Title = "b", .URL = "https://b.example/"}).outcome,
+              SaveOutcome::Written);
 
     window.Load();
     window.show();

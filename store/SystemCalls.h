@@ -1,0 +1,74 @@
+#pragma once
+
+#include <dirent.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The POSIX calls of the file layer, each of which a test can make fail (store/FileFaults.h),
+// and the handles that close what they open. They report as the calls do: -1 (or nullptr) with
+// errno set.
+namespace torvela::fs::sys {
+
+int Open(const char* path, int flags, mode_t mode = 0);
+ssize_t Read(int fd, void* buffer, std::size_t count);
+ssize_t Write(int fd, const void* buffer, std::size_t count);
+int Fchmod(int fd, mode_t mode);
+int Fsync(int fd);
+// The descriptor is gone whatever close() reports, on Linux.
+int Close(int fd);
+int Rename(const char* from, const char* to);
+int RenameNoReplace(const char* from, const char* to);
+int Link(const char* from, const char* to);
+int Unlink(const char* path);
+int Mkdir(const char* path, mode_t mode);
+DIR* Opendir(const char* path);
+// nullptr with errno 0 at the end of the folder, as readdir() itself.
+dirent* Readdir(DIR* dir);
+// The effective ids decide, as they do for open().
+int Access(const char* path, int mode);
+
+// Open and fsync again when a signal interrupted them.
+int OpenRetrying(const char* path, int flags, mode_t mode = 0);
+// 0 or the errno.
+int SyncRetrying(int fd);
+
+// Closes the descriptor on every path out; Release() hands it over for a checked close.
+class Fd {
+  public:
+    Fd() = default;
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd();
+    Fd(Fd&& other) noexcept : fd_(other.Release()) {}
+    Fd& operator=(Fd&& other) noexcept;
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+
+    int Get() const { return fd_; }
+    bool IsOpen() const { return fd_ >= 0; }
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+class Dir {
+  public:
+    explicit Dir(DIR* dir) : dir_(dir) {}
+    ~Dir();
+    Dir(const Dir&) = delete;
+    Dir& operator=(const Dir&) = delete;
+
+    DIR* Get() const { return dir_; }
+
+  private:
+    DIR* dir_;
+};
+
+}  // namespace torvela::fs::sys
