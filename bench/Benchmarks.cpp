@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <algorithm>
 #include <array>
@@ -31,7 +32,7 @@
 #include "bench/Windows.h"
 #include "store/ItemFormat.h"
 #include "store/ItemStore.h"
-#include "ui/ItemListWidget.h"
+#include "ui/ItemListView.h"
 
 namespace torvela::bench {
 namespace {
@@ -56,7 +57,7 @@ struct ListTitlesFloor {
 // The list's own part of a reload: the titles through the adapter into the program's list
 // widget, the first entry selected; nothing else in the window.
 struct ListFill {
-    explicit ListFill(int size) : titles(SharedFolder(size).Titles()), window(new ItemListWidget) {}
+    explicit ListFill(int size) : titles(SharedFolder(size).Titles()), window(new ItemListView) {}
     void Step() {
         list.Clear();
         for (const std::string& title : titles) {
@@ -72,29 +73,11 @@ struct ListFill {
 
     const std::vector<std::string>& titles;
     BareListWindow window;
-    QtListBox list{window.List()};
+    QtListBox list{window.As<ItemListView>()};
 };
 
 struct ListFillFloor {
-    explicit ListFillFloor(int size)
-        : titles(SharedFolder(size).Titles()), window(new QListWidget) {}
-    void Step() { FillList(window.List(), SortedNames(titles)); }
-    std::string Problem() {
-        return window.List().count() == static_cast<int>(titles.size()) &&
-                       window.List().currentRow() == 0
-                   ? ""
-                   : "the list does not hold the titles";
-    }
-
-    const std::vector<std::string>& titles;
-    BareListWindow window;
-};
-
-// The same list as a view over a model of the sorted entries: what a list without an item object
-// per entry would cost.
-struct ListFillFloorModel {
-    explicit ListFillFloorModel(int size)
-        : titles(SharedFolder(size).Titles()), window(new QListView) {
+    explicit ListFillFloor(int size) : titles(SharedFolder(size).Titles()), window(new QListView) {
         window.View().setModel(&model);
     }
     void Step() { FillList(window.View(), model, std::make_unique<SortedNames>(titles)); }
@@ -107,6 +90,23 @@ struct ListFillFloorModel {
 
     const std::vector<std::string>& titles;
     FlatListModel model;  // outlives the view
+    BareListWindow window;
+};
+
+// The same list as a QListWidget, an item object per entry: what the list cost before it had a
+// model of its own.
+struct ListFillFloorWidget {
+    explicit ListFillFloorWidget(int size)
+        : titles(SharedFolder(size).Titles()), window(new QListWidget) {}
+    void Step() { FillList(window.As<QListWidget>(), SortedNames(titles)); }
+    std::string Problem() {
+        return window.As<QListWidget>().count() == static_cast<int>(titles.size()) &&
+                       window.As<QListWidget>().currentRow() == 0
+                   ? ""
+                   : "the list does not hold the titles";
+    }
+
+    const std::vector<std::string>& titles;
     BareListWindow window;
 };
 
@@ -156,11 +156,17 @@ std::array<int, 2> MiddleRows(int count) {
     return {count / 2, std::min(count / 2 + 1, count - 1)};
 }
 
-void SelectNext(QListWidget& list, const std::array<int, 2>& rows, int& at) {
+// As a list sets its current row: the entry current and the only one selected.
+void SetCurrentRow(QAbstractItemView& list, int row) {
+    list.selectionModel()->setCurrentIndex(list.model()->index(row, 0),
+                                           QItemSelectionModel::ClearAndSelect);
+}
+
+void SelectNext(QAbstractItemView& list, const std::array<int, 2>& rows, int& at) {
     if (rows[0] == rows[1]) {
-        list.setCurrentRow(-1);
+        SetCurrentRow(list, -1);
     }
-    list.setCurrentRow(rows[at]);
+    SetCurrentRow(list, rows[at]);
     at = 1 - at;
 }
 
@@ -172,7 +178,7 @@ struct SelectionDisplay {
         RunPending();
     }
     std::string Problem() {
-        return window.List().currentRow() == rows[1 - at] ? "" : "the display went elsewhere";
+        return window.List().CurrentRow() == rows[1 - at] ? "" : "the display went elsewhere";
     }
 
     ItemStore store;
@@ -189,12 +195,13 @@ struct SelectionDisplayFloor {
         RunPending();
     }
     void Step() {
-        SelectNext(window.List(), rows, at);
-        window.ShowEntry(window.List().currentRow());
+        SelectNext(window.View(), rows, at);
+        window.ShowEntry(window.View().currentIndex().row());
         RunPending();
     }
     std::string Problem() {
-        return window.List().currentRow() == rows[1 - at] ? "" : "the display went elsewhere";
+        return window.View().currentIndex().row() == rows[1 - at] ? ""
+                                                                  : "the display went elsewhere";
     }
 
     FloorWindow window;
@@ -390,7 +397,7 @@ const std::vector<Group>& Groups() {
     static const std::vector<Group> groups = {
         {{Of<ListTitles>("ListTitles"), Of<ListTitlesFloor>("ListTitles_floor")}, true},
         {{Of<ListFill>("ListFill"), Of<ListFillFloor>("ListFill_floor"),
-          Of<ListFillFloorModel>("ListFill_floor_model")},
+          Of<ListFillFloorWidget>("ListFill_floor_widget")},
          true},
         {{Of<ReloadItemList>("ReloadItemList"), Of<ReloadItemListFloor>("ReloadItemList_floor")},
          true},

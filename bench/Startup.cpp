@@ -3,9 +3,10 @@
 //   torvela_startup make FOLDER COUNT   writes COUNT generated items into FOLDER
 //   torvela_startup program FOLDER      the main window on that data folder
 //   torvela_startup floor FOLDER        the same widgets built with plain Qt calls, the folder
-//                                       sorted into the list once and its first item shown
-//   torvela_startup floor-model FOLDER  the same with the list a view over a model of the
-//                                       sorted entries, no item object per entry
+//                                       sorted once into a model of the entries, the first item
+//                                       shown
+//   torvela_startup floor-widget FOLDER the same with the list a QListWidget, an item object
+//                                       per entry
 //
 // The last three print "elapsed_us=N peak_rss_kib=N entries=N" once the list has been painted
 // with its first entry selected, and quit; then where the time went, from the start of main:
@@ -19,7 +20,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QLibraryInfo>
-#include <QListWidget>
 #include <QTimer>
 #include <QTranslator>
 #include <chrono>
@@ -124,7 +124,7 @@ int RunProgram(int argc, char* argv[], const std::string& dataFolder) {
 
     window.Load();
     Phase("load");
-    auto* list = window.findChild<QListWidget*>(QStringLiteral("lstMain"));
+    auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("lstMain"));
     if (list == nullptr) {
         std::fprintf(stderr, "the main window has no lstMain\n");
         return 1;
@@ -155,7 +155,7 @@ int RunFloor(int argc, char* argv[], const std::string& dataFolder,
 int Usage() {
     std::fprintf(stderr,
                  "usage: torvela_startup make FOLDER COUNT | program FOLDER | floor FOLDER |"
-                 " floor-model FOLDER\n");
+                 " floor-widget FOLDER\n");
     return 2;
 }
 
@@ -179,10 +179,10 @@ int main(int argc, char* argv[]) {
         return RunProgram(qtArgc, argv, folder);
     }
     if (mode == "floor" && argc == 3) {
-        return RunFloor(qtArgc, argv, folder, torvela::bench::FloorList::Widget);
-    }
-    if (mode == "floor-model" && argc == 3) {
         return RunFloor(qtArgc, argv, folder, torvela::bench::FloorList::FlatModel);
+    }
+    if (mode == "floor-widget" && argc == 3) {
+        return RunFloor(qtArgc, argv, folder, torvela::bench::FloorList::Widget);
     }
     return Usage();
 }

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "ui/Fonts.h"
-#include "ui/ItemListWidget.h"
 #include "ui/Twips.h"
 #include "ui/main/MainLayout.h"
 
@@ -89,14 +88,14 @@ void RunPending() {
 ProgramWindow::ProgramWindow(const ItemStore& store)
     : shortcuts_(std::filesystem::path(store.DataFolder()).parent_path().string()),
       window_(store, shortcuts_, desktop_),
-      list_(window_.findChild<QListWidget*>(QStringLiteral("lstMain"))) {
+      list_(window_.findChild<ItemListView*>(QStringLiteral("lstMain"))) {
     window_.Load();
     ShowNow(window_);
 }
 
 ListWindow::ListWindow(const ItemStore& store)
     : window_(MakeForm()),
-      lstMain_(MakeList(new ItemListWidget, window_.get())),
+      lstMain_(MakeList(new ItemListView, window_.get())),
       lines_(MakeLines(window_.get())),
       txtText_(MakeCommentBox(window_.get())),
       staMain_(MakeStatusBar(window_.get())),
@@ -115,7 +114,7 @@ ListWindow::ListWindow(const ItemStore& store)
                    text_,
                    status_},
                   store, shortcuts_, desktop_) {
-    QObject::connect(lstMain_, &QListWidget::currentRowChanged, window_.get(), [this](int row) {
+    QObject::connect(lstMain_, &ItemListView::currentRowChanged, window_.get(), [this](int row) {
         if (row >= 0) {
             controller_.lstMain_Click();
         }

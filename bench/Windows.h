@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -15,6 +16,7 @@
 #include "platform/DesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
+#include "ui/ItemListView.h"
 #include "ui/QtLineEditBox.h"
 #include "ui/QtListBox.h"
 #include "ui/QtPlainTextBox.h"
@@ -46,13 +48,13 @@ class ProgramWindow {
   public:
     explicit ProgramWindow(const ItemStore& store);
 
-    QListWidget& List() { return *list_; }
+    ItemListView& List() { return *list_; }
 
   private:
     NoDesktop desktop_;
     ShortcutWriter shortcuts_;
     MainWindow window_;
-    QListWidget* list_;
+    ItemListView* list_;
 };
 
 // The main window's controls built as MainWindow builds them, on the program's adapters and
@@ -66,7 +68,7 @@ class ListWindow {
 
   private:
     std::unique_ptr<QWidget> window_;
-    QListWidget* lstMain_;
+    ItemListView* lstMain_;
     std::array<QLineEdit*, 6> lines_;  // title, URL and the four custom fields
     QPlainTextEdit* txtText_;
     QStatusBar* staMain_;
@@ -85,29 +87,30 @@ class BareListWindow {
   public:
     explicit BareListWindow(QListView* list);
     QListView& View() { return *list_; }
-    // Only for a list given as a QListWidget.
-    QListWidget& List() { return *qobject_cast<QListWidget*>(list_); }
+    // The list as what it was given as.
+    template <typename List>
+    List& As() {
+        return static_cast<List&>(*list_);
+    }
 
   private:
     QWidget window_;
     QListView* list_;
 };
 
-// What the floor's window lists the folder in: the program's widget, or a view over a model of
-// the sorted entries themselves.
-enum class FloorList { Widget, FlatModel };
+// What the floor's window lists the folder in: a view over a model of the sorted entries
+// themselves, as the program's list is, or a QListWidget with an item object per entry.
+enum class FloorList { FlatModel, Widget };
 
 // The floor's window: the widgets of the main window, of the same classes, places, font, style,
 // status bar, scroll bars and focus, filled with plain Qt calls and the floors' functions.
 class FloorWindow {
   public:
-    explicit FloorWindow(std::string dataFolder, FloorList kind = FloorList::Widget);
+    explicit FloorWindow(std::string dataFolder, FloorList kind = FloorList::FlatModel);
 
     QWidget& Window() { return window_; }
     // The list itself, whichever kind it is.
     QAbstractItemView& View() { return *view_; }
-    // Only for FloorList::Widget.
-    QListWidget& List() { return *widget_; }
     int Count() const;
 
     // The folder listed, sorted into the list and its first entry shown, as a reload does.

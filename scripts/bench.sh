@@ -82,12 +82,12 @@ awk -F, '
     }' "$scratch/bench.csv" >>"$figures"
 
 # Start-up: the program and its floors in turns, so that each pair sees the same machine.
-kinds=(program floor floor-model)
+kinds=(program floor floor-widget)
 startup_name() {
     case "$1" in
         program) echo Startup ;;
         floor) echo Startup_floor ;;
-        floor-model) echo Startup_floor_model ;;
+        floor-widget) echo Startup_floor_widget ;;
     esac
 }
 # "ELAPSED_US PEAK_RSS_KIB" of one start-up.
@@ -174,8 +174,8 @@ if grep -q '^ERROR' "$figures"; then
     exit 1
 fi
 # Every figure and floor at every size it runs at, in wall time and in instructions.
-expected_names="ListTitles ListTitles_floor ListFill ListFill_floor ListFill_floor_model
-    ReloadItemList ReloadItemList_floor Startup Startup_floor Startup_floor_model"
+expected_names="ListTitles ListTitles_floor ListFill ListFill_floor ListFill_floor_widget
+    ReloadItemList ReloadItemList_floor Startup Startup_floor Startup_floor_widget"
 expected_fixed="SelectionDisplay SelectionDisplay_floor ReadItem ReadItem_floor SaveInPlace
     SaveInPlace_floor SaveInPlace_floor_nodirsync SaveWithRename SaveWithRename_floor
     SaveWithRename_floor_nodirsync"
@@ -279,15 +279,15 @@ awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
         sortv(sizes, ns)
         nf = split("ListTitles ListFill ReloadItemList Startup SelectionDisplay ReadItem SaveInPlace SaveWithRename", fig, " ")
         floorIs["ListTitles"] = "a bare readdir keeping *.txt"
-        floorIs["ListFill"] = "one sort on keys made once, one insertItems, first row current"
+        floorIs["ListFill"] = "one sort on keys made once into a flat model, first row current"
         floorIs["ReloadItemList"] = "the folder read, sorted and inserted so, its first item shown"
-        floorIs["Startup"] = "the same window built with plain Qt calls, filled so"
+        floorIs["Startup"] = "the same window built with plain Qt calls, filled so, first item shown"
         floorIs["SelectionDisplay"] = "the file read and decoded, the seven texts and mask set, repainted"
         floorIs["ReadItem"] = "the file read and decoded in one conversion"
         floorIs["SaveInPlace"] = "write + fsync + rename + folder fsync"
         floorIs["SaveWithRename"] = "write + fsync + rename, unlink old, folder fsync"
-        extra["ListFill"] = "ListFill_floor_model"; extraIs["ListFill"] = "flat model: QListView over the sorted entries"
-        extra["Startup"] = "Startup_floor_model"; extraIs["Startup"] = "flat model: QListView over the sorted entries"
+        extra["ListFill"] = "ListFill_floor_widget"; extraIs["ListFill"] = "the same on a QListWidget, an item object per entry"
+        extra["Startup"] = "Startup_floor_widget"; extraIs["Startup"] = "the same on a QListWidget, an item object per entry"
         extra["SaveInPlace"] = "SaveInPlace_floor_nodirsync"; extraIs["SaveInPlace"] = "without the folder fsync"
         extra["SaveWithRename"] = "SaveWithRename_floor_nodirsync"; extraIs["SaveWithRename"] = "without the folder fsync"
         printf "\nTargets: wall median and instructions <= 1.10x the floor at 1, 1000 and 32767 items\n"
@@ -307,13 +307,13 @@ awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
                 for (s = 1; s <= ns; s++) {
                     z = sizes[s]
                     if (!count["wall", f, z]) continue
-                    row("    vs " extra[f], f, extra[f], z, 0, 0)
+                    row("    vs that floor", f, extra[f], z, 0, 0)
                 }
                 if (f == "ListFill" || f == "Startup") {
                     for (s = 1; s <= ns; s++) {
                         z = sizes[s]
                         if (!count["wall", f, z]) continue
-                        row("    model vs widget floor", extra[f], f "_floor", z, 0, 0)
+                        row("    widget floor vs model floor", extra[f], f "_floor", z, 0, 0)
                     }
                 }
             }
@@ -343,16 +343,16 @@ awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
         }
 
         m = med("rss", "Startup", memsize); mf = med("rss", "Startup_floor", memsize)
-        mm = med("rss", "Startup_floor_model", memsize)
+        mm = med("rss", "Startup_floor_widget", memsize)
         if (m == "") {
             z = sizes[ns]; m = med("rss", "Startup", z); mf = med("rss", "Startup_floor", z)
-            mm = med("rss", "Startup_floor_model", z)
+            mm = med("rss", "Startup_floor_widget", z)
             printf "\nPeak memory at %d items (the target is judged at %d):\n", z, memsize
         } else {
             printf "\nPeak memory at %d items, target floor + 4 MiB:\n", memsize
         }
         d = (m - mf) / 1024
         printf "  program %.1f MiB, floor %.1f MiB: %+.1f MiB  %s\n", m / 1024, mf / 1024, d, judge(d <= 4)
-        printf "  beside it, flat-model floor %.1f MiB\n", mm / 1024
+        printf "  beside it, the QListWidget floor %.1f MiB\n", mm / 1024
         if (mode == "full") printf "\n%d figures over target\n", over
     }' "$figures"

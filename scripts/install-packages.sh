@@ -16,6 +16,7 @@ test_packages=(
     xdotool xclip openbox wmctrl imagemagick desktop-file-utils x11-utils
     appstream hicolor-icon-theme libgtk-3-bin
     clang libclang-rt-14-dev
+    valgrind
 )
 
 case "${1:-run}" in

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace torvela {
 
@@ -14,8 +16,15 @@ class ListBox {
     virtual void Clear() = 0;
 
     // Adds an entry for a stored name (store/FileNames.h); it shows as ShownTitle(name), at its
-    // place in entry order (EntryLess).
-    virtual void AddItem(const std::string& storedName) = 0;
+    // place in entry order (EntryLess). Taken by value: a whole folder's names move in.
+    virtual void AddItem(std::string storedName) = 0;
+
+    // AddItem for each name, which a list may take in one go.
+    virtual void AddItems(std::vector<std::string> storedNames) {
+        for (std::string& name : storedNames) {
+            AddItem(std::move(name));
+        }
+    }
 
     virtual int ListCount() const = 0;
 

@@ -1,10 +1,6 @@
 #include "ui/QtListBox.h"
 
-#include <QListWidget>
-#include <QListWidgetItem>
 #include <QObject>
-#include <QStringList>
-#include <QVariant>
 #include <algorithm>
 #include <cstdint>
 #include <deque>
@@ -13,27 +9,12 @@
 
 #include "store/FileNames.h"
 #include "store/Utf8.h"
+#include "ui/ItemListModel.h"
+#include "ui/ItemListView.h"
 #include "ui/TitleOrder.h"
 
 namespace torvela {
 namespace {
-
-// Set only on entries whose stored name is not the title they show.
-constexpr int kRawTitleRole = Qt::UserRole;
-
-QString Label(std::string_view shown) {
-    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
-}
-
-QByteArray RawTitle(std::string_view title) {
-    return QByteArray(title.data(), static_cast<qsizetype>(title.size()));
-}
-
-// Whether the label of a shown title gives its bytes back. Shown titles are UTF-8, which
-// QString::fromUtf8 keeps but for a byte-order mark at the start: that it drops.
-bool LabelKeepsBytes(std::string_view shown) {
-    return !shown.starts_with("\xEF\xBB\xBF");
-}
 
 // A name waiting to go in. Entries go in the order of (key, shown, stored), which is EntryLess:
 // the key orders the shown titles as TitleLess does up to its tie-break by the shown bytes.
@@ -42,9 +23,7 @@ struct Pending {
     std::string_view key;
     std::string_view shown;  // points into stored itself unless the name is no UTF-8
     std::string_view stored;
-
-    // Whether the label alone gives the stored name back, so that it needs no raw title.
-    bool LabelIsName() const { return shown.data() == stored.data() && LabelKeepsBytes(shown); }
+    std::size_t index;  // of the name among those waiting
 };
 
 // Padding with the lowest byte keeps the order: a key less than another never has a greater
@@ -73,82 +52,91 @@ struct PendingLess {
     }
 };
 
-std::string TitleAt(const QListWidget& widget, int row) {
-    const QListWidgetItem* item = widget.item(row);
-    const QVariant raw = item->data(kRawTitleRole);
-    return raw.isValid() ? raw.toByteArray().toStdString() : item->text().toStdString();
-}
-
 }  // namespace
 
-QtListBox::QtListBox(QListWidget& widget) : widget_(widget), flushContext_(new QObject) {}
+QtListBox::QtListBox(ItemListView& view)
+    : view_(view), model_(view.Model()), flushContext_(new QObject) {}
 
 QtListBox::~QtListBox() = default;
 
 void QtListBox::Clear() {
-    pendingBytes_.clear();
-    pendingEnds_.clear();
-    widget_.clear();
+    pending_.clear();
+    pendingBytes_ = 0;
+    view_.Clear();
 }
 
-void QtListBox::AddItem(const std::string& text) {
-    if (pendingEnds_.empty()) {
-        // Whatever comes next, the widget must not stay behind once control is back in the loop.
-        QMetaObject::invokeMethod(
-            flushContext_.get(), [this] { Flush(); }, Qt::QueuedConnection);
+void QtListBox::AddItem(std::string text) {
+    if (pending_.empty()) {
+        FlushLater();
     }
-    pendingBytes_ += text;
-    pendingEnds_.push_back(pendingBytes_.size());
+    pendingBytes_ += text.size();
+    pending_.push_back(std::move(text));
+}
+
+void QtListBox::AddItems(std::vector<std::string> texts) {
+    if (!pending_.empty() || texts.empty()) {
+        ListBox::AddItems(std::move(texts));
+        return;
+    }
+    FlushLater();
+    for (const std::string& text : texts) {
+        pendingBytes_ += text.size();
+    }
+    pending_ = std::move(texts);
+}
+
+// Whatever comes next, the widget must not stay behind once control is back in the loop.
+void QtListBox::FlushLater() {
+    QMetaObject::invokeMethod(
+        flushContext_.get(), [this] { Flush(); }, Qt::QueuedConnection);
 }
 
 int QtListBox::ListCount() const {
     Flush();
-    return widget_.count();
+    return model_.Count();
 }
 
 std::string QtListBox::List(int index) const {
     Flush();
-    if (index < 0 || index >= widget_.count()) {
+    if (index < 0 || index >= model_.Count()) {
         return {};
     }
-    return TitleAt(widget_, index);
+    return model_.StoredName(index);
 }
 
 int QtListBox::ListIndex() const {
     Flush();
-    return widget_.currentRow();
+    return view_.CurrentRow();
 }
 
 void QtListBox::SetListIndex(int index) {
     Flush();
-    widget_.setCurrentRow(index);
+    view_.SetCurrentRow(index);
 }
 
 void QtListBox::Flush() const {
-    if (pendingEnds_.empty()) {
+    if (pending_.empty()) {
         return;
     }
     // Taken out first: the widget's signals may lead back here.
-    const std::string bytes = std::exchange(pendingBytes_, {});
-    const std::vector<std::size_t> ends = std::exchange(pendingEnds_, {});
+    std::vector<std::string> names = std::exchange(pending_, {});
+    const std::size_t bytes = std::exchange(pendingBytes_, 0);
     // Names that are no UTF-8 show decoded; only they need text of their own, which a deque
     // keeps in place as it grows. The keys go end to end into one buffer, viewed once it is full.
     std::deque<std::string> decoded;
     std::string keys;
-    keys.reserve(bytes.size());
+    keys.reserve(bytes);
     std::vector<std::size_t> keyEnds;
-    keyEnds.reserve(ends.size());
+    keyEnds.reserve(names.size());
     std::vector<Pending> titles;
-    titles.reserve(ends.size());
-    std::size_t begin = 0;
-    for (const std::size_t end : ends) {
-        const std::string_view stored = std::string_view(bytes).substr(begin, end - begin);
+    titles.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view stored = names[i];
         const std::string_view shown =
             IsUtf8(stored) ? stored : decoded.emplace_back(ShownTitle(stored));
         AppendSortKey(shown, keys);
         keyEnds.push_back(keys.size());
-        titles.push_back({0, {}, shown, stored});
-        begin = end;
+        titles.push_back({0, {}, shown, stored, i});
     }
     std::size_t keyBegin = 0;
     for (std::size_t i = 0; i < titles.size(); ++i) {
@@ -157,47 +145,38 @@ void QtListBox::Flush() const {
         keyBegin = keyEnds[i];
     }
     std::sort(titles.begin(), titles.end(), PendingLess());
-    if (widget_.count() > 0) {
+    if (model_.Count() > 0) {
         // Only a caller that adds between reads gets here; each title goes to its own place.
         for (const Pending& title : titles) {
-            InsertSorted(std::string(title.stored));
+            InsertSorted(std::move(names[title.index]));
         }
         return;
     }
-    // An empty list takes the sorted titles in one insertion: one shift, one round of signals.
-    QStringList labels;
-    labels.reserve(static_cast<qsizetype>(titles.size()));
+    // An empty list takes the sorted names in one go: one round of signals. Each name moves on
+    // unread: the views into it are no longer needed.
+    std::vector<std::string> sorted;
+    sorted.reserve(titles.size());
     for (const Pending& title : titles) {
-        labels.append(Label(title.shown));
+        sorted.push_back(std::move(names[title.index]));
     }
-    widget_.insertItems(0, labels);
-    for (std::size_t row = 0; row < titles.size(); ++row) {
-        if (!titles[row].LabelIsName()) {
-            widget_.item(static_cast<int>(row))
-                ->setData(kRawTitleRole, RawTitle(titles[row].stored));
-        }
-    }
+    model_.Fill(std::move(sorted));
 }
 
-void QtListBox::InsertSorted(const std::string& stored) const {
+void QtListBox::InsertSorted(std::string stored) const {
     const std::string shown = ShownTitle(stored);
     // After the last entry not greater than the new one, as a sorted list box places it.
     int low = 0;
-    int high = widget_.count();
+    int high = model_.Count();
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        const std::string other = TitleAt(widget_, middle);
+        const std::string& other = model_.StoredName(middle);
         if (EntryLess(shown, stored, ShownTitle(other), other)) {
             high = middle;
         } else {
             low = middle + 1;
         }
     }
-    auto* item = new QListWidgetItem(Label(shown));
-    if (shown != stored || !LabelKeepsBytes(shown)) {
-        item->setData(kRawTitleRole, RawTitle(stored));
-    }
-    widget_.insertItem(low, item);
+    model_.Insert(low, std::move(stored));
 }
 
 }  // namespace torvela

@@ -8,39 +8,44 @@
 
 #include "ui/ListBox.h"
 
-class QListWidget;
 class QObject;
 
 namespace torvela {
 
-// The item list on a QListWidget. Entries show their titles and keep their stored names byte for
-// byte, so a file name that is not UTF-8 still names its own file.
+class ItemListModel;
+class ItemListView;
+
+// The item list on an ItemListView. Entries show their titles and keep their stored names byte
+// for byte, so a file name that is not UTF-8 still names its own file.
 //
 // Added titles wait until the list is next read (or the event loop runs) and then go in
 // together: inserting a whole folder one row at a time would cost a shift of every row below
 // and a round of model signals per title.
 class QtListBox : public ListBox {
   public:
-    explicit QtListBox(QListWidget& widget);
+    explicit QtListBox(ItemListView& view);
     ~QtListBox() override;
     QtListBox(const QtListBox&) = delete;
     QtListBox& operator=(const QtListBox&) = delete;
 
     void Clear() override;
-    void AddItem(const std::string& text) override;
+    void AddItem(std::string text) override;
+    void AddItems(std::vector<std::string> texts) override;
     int ListCount() const override;
     std::string List(int index) const override;
     int ListIndex() const override;
     void SetListIndex(int index) override;
 
   private:
+    void FlushLater();
     void Flush() const;
-    void InsertSorted(const std::string& stored) const;
+    void InsertSorted(std::string stored) const;
 
-    QListWidget& widget_;
-    // The titles waiting, end to end in one buffer: sorting them then stays within the cache.
-    mutable std::string pendingBytes_;
-    mutable std::vector<std::size_t> pendingEnds_;
+    ItemListView& view_;
+    ItemListModel& model_;
+    // The names waiting, and their bytes in all.
+    mutable std::vector<std::string> pending_;
+    mutable std::size_t pendingBytes_ = 0;
     // Context of the posted flush, so that it never outlives this adapter.
     std::unique_ptr<QObject> flushContext_;
 };

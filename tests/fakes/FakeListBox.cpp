@@ -1,6 +1,7 @@
 #include "tests/fakes/FakeListBox.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/TitleOrder.h"
 
@@ -11,12 +12,12 @@ void FakeListBox::Clear() {
     index_ = -1;
 }
 
-void FakeListBox::AddItem(const std::string& text) {
+void FakeListBox::AddItem(std::string text) {
     const auto place = std::upper_bound(
         entries_.begin(), entries_.end(), text,
         [](const std::string& a, const std::string& b) { return EntryLess(a, b); });
     const auto row = static_cast<int>(place - entries_.begin());
-    entries_.insert(place, text);
+    entries_.insert(place, std::move(text));
     if (index_ >= row) {
         ++index_;
     }

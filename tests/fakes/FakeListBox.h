@@ -15,7 +15,7 @@ class FakeListBox : public ListBox {
     std::function<void()> onClick;
 
     void Clear() override;
-    void AddItem(const std::string& text) override;
+    void AddItem(std::string text) override;
     int ListCount() const override { return static_cast<int>(entries_.size()); }
     std::string List(int index) const override;
     int ListIndex() const override { return index_; }

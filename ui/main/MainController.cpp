@@ -71,10 +71,10 @@ void MainController::Form_Load() {
         problem = FolderProblem{FolderProblem::Step::Create, error};
     }
     // One listing serves the list and the clean-up: a large folder takes a while to list.
-    const TitleListing listing = store_.ListTitles();
+    TitleListing listing = store_.ListTitles();
     store_.RemoveLeftovers(listing);
     shortcuts_.RemoveLeftovers();
-    const std::optional<FolderProblem> listed = ShowListingKeepingAnItem(listing);
+    const std::optional<FolderProblem> listed = ShowListingKeepingAnItem(std::move(listing));
     if (!problem) {
         problem = listed;
     }
@@ -101,13 +101,12 @@ int MainController::ReloadItemList() {
     return ShowListing(store_.ListTitles());
 }
 
-int MainController::ShowListing(const TitleListing& listing) {
-    loadCount_ = 0;
+// The names move into the list in one go: a large folder's would otherwise be copied, freed
+// again and added one call at a time.
+int MainController::ShowListing(TitleListing listing) {
+    loadCount_ = static_cast<int>(listing.titles.size());
     controls_.lstMain.Clear();
-    for (const std::string& title : listing.titles) {
-        controls_.lstMain.AddItem(title);
-        ++loadCount_;
-    }
+    controls_.lstMain.AddItems(std::move(listing.titles));
     if (controls_.lstMain.ListCount() > 0) {
         // Selecting the first entry fills the title, URL and comment boxes.
         controls_.lstMain.SetListIndex(0);
@@ -123,9 +122,9 @@ std::optional<FolderProblem> MainController::ReloadItemListKeepingAnItem() {
     return ShowListingKeepingAnItem(store_.ListTitles());
 }
 
-std::optional<FolderProblem> MainController::ShowListingKeepingAnItem(const TitleListing& listing) {
+std::optional<FolderProblem> MainController::ShowListingKeepingAnItem(TitleListing listing) {
     // Only a folder with nothing to list is listed again.
-    if (const int error = ShowListing(listing)) {
+    if (const int error = ShowListing(std::move(listing))) {
         return FolderProblem{FolderProblem::Step::List, error};
     }
     if (controls_.lstMain.ListCount() > 0) {

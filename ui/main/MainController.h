@@ -45,8 +45,8 @@ class MainController {
 
   private:
     // ReloadItemList and ReloadItemListKeepingAnItem on a listing already made.
-    int ShowListing(const TitleListing& listing);
-    std::optional<FolderProblem> ShowListingKeepingAnItem(const TitleListing& listing);
+    int ShowListing(TitleListing listing);
+    std::optional<FolderProblem> ShowListingKeepingAnItem(TitleListing listing);
     void ShowPosition();
 
     MainControls controls_;

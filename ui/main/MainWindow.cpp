@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,7 +11,7 @@
 #include <utility>
 
 #include "generated/ProgramVersion.h"
-#include "ui/ItemListWidget.h"
+#include "ui/ItemListView.h"
 #include "ui/Twips.h"
 #include "ui/main/MainLayout.h"
 #include "ui/main/WindowlessPainter.h"
@@ -44,8 +43,8 @@ QPlainTextEdit* MakeCommentBox(QWidget* parent) {
     return box;
 }
 
-QListWidget* MakeItemList(QWidget* parent) {
-    auto* list = Place(new ItemListWidget(parent), layout::kItemList, "lstMain");
+ItemListView* MakeItemList(QWidget* parent) {
+    auto* list = Place(new ItemListView(parent), layout::kItemList, "lstMain");
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     return list;
@@ -118,13 +117,12 @@ MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
     SetTabOrder();
 
     // clear() reports row -1: only a real selection is displayed.
-    connect(lstMain_, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(lstMain_, &ItemListView::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
             controller_.lstMain_Click();
         }
     });
-    connect(lstMain_, &QListWidget::itemDoubleClicked, this,
-            [this] { commands_.lstMain_DblClick(); });
+    connect(lstMain_, &ItemListView::doubleClicked, this, [this] { commands_.lstMain_DblClick(); });
 
     RouteMouseMoves(lstMain_, [this] { hover_.lstMain_MouseMove(); });
     RouteMouseMoves(txtTitle_, [this] { hover_.txtTitle_MouseMove(); });

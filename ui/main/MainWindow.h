@@ -21,11 +21,12 @@
 #include "ui/main/MainHover.h"
 
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QStatusBar;
 
 namespace torvela {
+
+class ItemListView;
 
 // frmMain: lays the controls out, paints the windowless elements and hands each event to the
 // one handler of the window logic.
@@ -61,7 +62,7 @@ class MainWindow : public GothicForm {
     void RouteMouseMoves(QWidget* widget, std::function<void()> handler);
     void SetTabOrder();
 
-    QListWidget* lstMain_;
+    ItemListView* lstMain_;
     QLineEdit* txtTitle_;
     QLineEdit* txtURL_;
     std::array<QLineEdit*, 4> txtCustom_;

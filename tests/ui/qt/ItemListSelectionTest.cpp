@@ -2,16 +2,17 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QStatusBar>
 #include <QTest>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
+#include "ui/ItemListView.h"
 #include "ui/main/MainWindow.h"
 
 namespace torvela {
@@ -22,19 +23,19 @@ using test::TempFolder;
 // What a person does to the list that must leave the selected entry selected.
 struct Gesture {
     const char* name;
-    void (*apply)(QListWidget& list);
+    void (*apply)(ItemListView& list);
 };
 
 void PrintTo(const Gesture& gesture, std::ostream* out) {
     *out << gesture.name;
 }
 
-QPoint BelowTheLastEntry(const QListWidget& list) {
+QPoint BelowTheLastEntry(const ItemListView& list) {
     return {list.viewport()->width() / 2, list.viewport()->height() - 4};
 }
 
-QPoint OnTheSelectedEntry(const QListWidget& list) {
-    return list.visualItemRect(list.currentItem()).center();
+QPoint OnTheSelectedEntry(const ItemListView& list) {
+    return list.RowRect(list.CurrentRow()).center();
 }
 
 class ItemListSelectionTest : public ::testing::TestWithParam<Gesture> {
@@ -50,13 +51,12 @@ class ItemListSelectionTest : public ::testing::TestWithParam<Gesture> {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_NE(list, nullptr);
         ASSERT_NE(url, nullptr);
-        ASSERT_LT(list->visualItemRect(list->item(2)).bottom(), BelowTheLastEntry(*list).y());
+        ASSERT_LT(list->RowRect(2).bottom(), BelowTheLastEntry(*list).y());
         list->setFocus();
     }
 
     void Click(int row) {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(row).center());
     }
 
     QString Position() const {
@@ -68,35 +68,41 @@ class ItemListSelectionTest : public ::testing::TestWithParam<Gesture> {
         return {};
     }
 
-    QList<QListWidgetItem*> Selected() const { return list->selectedItems(); }
+    std::vector<int> Selected() const {
+        std::vector<int> rows;
+        for (const QModelIndex& index : list->selectionModel()->selectedIndexes()) {
+            rows.push_back(index.row());
+        }
+        return rows;
+    }
 
     TempFolder folder;
     ItemStore store{folder.Path("data")};
     ShortcutWriter shortcuts{folder.Path()};
     FakeDesktopServices desktop;
     MainWindow window{store, shortcuts, desktop};
-    QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("lstMain"));
+    ItemListView* list = window.findChild<ItemListView*>(QStringLiteral("lstMain"));
     QLineEdit* url = window.findChild<QLineEdit*>(QStringLiteral("txtURL"));
 };
 
 TEST_P(ItemListSelectionTest, TheCurrentEntryStaysSelectedAndIsNotShownAgain) {
     Click(1);
-    ASSERT_EQ(list->currentRow(), 1);
-    ASSERT_EQ(Selected(), QList<QListWidgetItem*>{list->item(1)});
+    ASSERT_EQ(list->CurrentRow(), 1);
+    ASSERT_EQ(Selected(), std::vector<int>{1});
     // An edit that another selection display would overwrite with the stored URL.
     url->setText(QStringLiteral("edited"));
 
     GetParam().apply(*list);
 
-    EXPECT_EQ(list->currentRow(), 1);
-    EXPECT_EQ(Selected(), QList<QListWidgetItem*>{list->item(1)});
+    EXPECT_EQ(list->CurrentRow(), 1);
+    EXPECT_EQ(Selected(), std::vector<int>{1});
     EXPECT_EQ(url->text(), QStringLiteral("edited"));
     EXPECT_EQ(Position(), QStringLiteral("2/3"));
 
     // Another entry is still selected and shown by a click.
     Click(2);
-    EXPECT_EQ(list->currentRow(), 2);
-    EXPECT_EQ(Selected(), QList<QListWidgetItem*>{list->item(2)});
+    EXPECT_EQ(list->CurrentRow(), 2);
+    EXPECT_EQ(Selected(), std::vector<int>{2});
     EXPECT_EQ(url->text(), QStringLiteral("https://x.example/"));
     EXPECT_EQ(Position(), QStringLiteral("3/3"));
 }
@@ -104,32 +110,32 @@ TEST_P(ItemListSelectionTest, TheCurrentEntryStaysSelectedAndIsNotShownAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Gestures, ItemListSelectionTest,
     ::testing::Values(Gesture{"ClickBelowTheLastEntry",
-                              [](QListWidget& list) {
+                              [](ItemListView& list) {
                                   QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                                                     BelowTheLastEntry(list));
                               }},
                       Gesture{"RightClickBelowTheLastEntry",
-                              [](QListWidget& list) {
+                              [](ItemListView& list) {
                                   QTest::mouseClick(list.viewport(), Qt::RightButton, {},
                                                     BelowTheLastEntry(list));
                               }},
                       Gesture{"CtrlClickBelowTheLastEntry",
-                              [](QListWidget& list) {
+                              [](ItemListView& list) {
                                   QTest::mouseClick(list.viewport(), Qt::LeftButton,
                                                     Qt::ControlModifier, BelowTheLastEntry(list));
                               }},
                       Gesture{"CtrlClickTheSelectedEntry",
-                              [](QListWidget& list) {
+                              [](ItemListView& list) {
                                   QTest::mouseClick(list.viewport(), Qt::LeftButton,
                                                     Qt::ControlModifier, OnTheSelectedEntry(list));
                               }},
                       Gesture{"CtrlSpace",
-                              [](QListWidget& list) {
+                              [](ItemListView& list) {
                                   QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
                               }},
                       // From the selected entry down past the last one, the button held.
                       Gesture{"DragBelowTheLastEntry",
-                              [](QListWidget& list) {
+                              [](ItemListView& list) {
                                   QTest::mousePress(list.viewport(), Qt::LeftButton, {},
                                                     OnTheSelectedEntry(list));
                                   QTest::mouseMove(list.viewport(), BelowTheLastEntry(list));

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -19,6 +18,7 @@
 #include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
+#include "ui/ItemListView.h"
 #include "ui/QtLineEditBox.h"
 #include "ui/main/MainWindow.h"
 
@@ -237,9 +237,9 @@ TEST(LineBoxWindowTest, APastedLineSavesWithoutItsLineBreak) {
     EXPECT_EQ(test::ReadBytes(folder.Path("data/pasted.txt")),
               "\"https://x.example/\"\r\n\"\x83\x8D\x83\x4F\x83\x43\x83\x93ID\"\r\n\"taro\"\r\n"
               "\"PASSWORD\"\r\n\"s3cret\"\r\n\"\x83\x52\x83\x81\x83\x93\x83\x67\"\r\n");
-    const auto* list = window.findChild<QListWidget*>(QStringLiteral("lstMain"));
-    ASSERT_EQ(list->count(), 1);
-    EXPECT_EQ(list->item(0)->text(), QStringLiteral("pasted"));
+    const auto* list = window.findChild<ItemListView*>(QStringLiteral("lstMain"));
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(list->Text(0), QStringLiteral("pasted"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QListWidget>
 #include <algorithm>
 #include <ostream>
 #include <random>
@@ -16,6 +15,7 @@
 #include "tests/fakes/FakeStatusBar.h"
 #include "tests/fakes/FakeTextBox.h"
 #include "tests/support/TempFolder.h"
+#include "ui/ItemListView.h"
 #include "ui/QtListBox.h"
 #include "ui/TitleOrder.h"
 #include "ui/main/MainController.h"
@@ -26,13 +26,13 @@ namespace {
 using test::TempFolder;
 using test::WriteBytes;
 
-// The item list of the window on a real QListWidget, the rest of the controls as fakes, wired as
+// The item list of the window on a real ItemListView, the rest of the controls as fakes, wired as
 // the window wires them: row -1 is no selection.
 class ListFillTest : public ::testing::Test {
   protected:
     ListFillTest() {
         EXPECT_EQ(store.CreateDataFolder(), 0);
-        QObject::connect(&widget, &QListWidget::currentRowChanged, [this](int row) {
+        QObject::connect(&widget, &ItemListView::currentRowChanged, [this](int row) {
             rowsReported.push_back(row);
             if (row >= 0) {
                 ++displays;
@@ -64,8 +64,8 @@ class ListFillTest : public ::testing::Test {
     // What the widget itself shows, read past the adapter.
     std::vector<QString> Shown() const {
         std::vector<QString> shown;
-        for (int i = 0; i < widget.count(); ++i) {
-            shown.push_back(widget.item(i)->text());
+        for (int i = 0; i < widget.Count(); ++i) {
+            shown.push_back(widget.Text(i));
         }
         return shown;
     }
@@ -81,7 +81,7 @@ class ListFillTest : public ::testing::Test {
     TempFolder folder;
     ItemStore store{folder.Path("data")};
     ShortcutWriter shortcuts{folder.Path()};
-    QListWidget widget;
+    ItemListView widget;
     QtListBox list{widget};
     FakeTextBox title, url, custom0, custom1, custom2, custom3, text;
     FakeStatusBar status;
@@ -292,7 +292,7 @@ TEST_F(ListFillTest, AddedTitlesReachTheWidgetOnceTheEventLoopRuns) {
     QCoreApplication::processEvents();
 
     EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b")}));
-    EXPECT_EQ(widget.currentRow(), -1);
+    EXPECT_EQ(widget.CurrentRow(), -1);
     EXPECT_TRUE(rowsReported.empty());
 }
 

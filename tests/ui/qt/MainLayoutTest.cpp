@@ -4,7 +4,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -127,7 +127,7 @@ TEST_F(MainLayoutTest, HoverReachesTheHintPanel) {
     EXPECT_EQ(HintPanel(), QStringLiteral("アイテムの新規作成"));
     EXPECT_EQ(window.Highlight().Left(), 3480);
 
-    MoveOver(static_cast<QListWidget&>(Find("lstMain")), {10, 10});
+    MoveOver(static_cast<QListView&>(Find("lstMain")), {10, 10});
     EXPECT_EQ(HintPanel(), QStringLiteral("登録されているアイテムのリスト"));
     EXPECT_EQ(window.Highlight().Left(), 3480);
 

@@ -4,18 +4,22 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
+#include <ostream>
+#include <string>
 
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/main/WindowTexts.h"
+#include "ui/ItemListView.h"
 #include "ui/main/BoxBounds.h"
 
 namespace torvela {
@@ -68,12 +72,12 @@ TEST_F(MainWindowTest, ShowsItemsWrittenOnAJapaneseSystem) {
 
     window.Load();
 
-    auto& list = Find<QListWidget>("lstMain");
-    ASSERT_EQ(list.count(), 3);
-    EXPECT_EQ(list.item(0)->text(), QStringLiteral("alpha"));
-    EXPECT_EQ(list.item(1)->text(), QStringLiteral("Beta"));
-    EXPECT_EQ(list.item(2)->text(), QStringLiteral("銀行"));
-    EXPECT_EQ(list.currentRow(), 0);
+    auto& list = Find<ItemListView>("lstMain");
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Text(0), QStringLiteral("alpha"));
+    EXPECT_EQ(list.Text(1), QStringLiteral("Beta"));
+    EXPECT_EQ(list.Text(2), QStringLiteral("銀行"));
+    EXPECT_EQ(list.CurrentRow(), 0);
     EXPECT_EQ(Text("txtTitle"), QStringLiteral("alpha"));
     EXPECT_EQ(Text("txtURL"), QStringLiteral("https://a.example/"));
     EXPECT_EQ(Position(), QStringLiteral("1/3"));
@@ -94,19 +98,67 @@ TEST_F(MainWindowTest, ShowsItemsWrittenOnAJapaneseSystem) {
     EXPECT_EQ(Find<QLineEdit>("txtCustom3").displayText(), QStringLiteral("visible"));
     EXPECT_EQ(Position(), QStringLiteral("2/3"));
 
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                      list.visualItemRect(list.item(0)).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.RowRect(0).center());
     EXPECT_EQ(Text("txtTitle"), QStringLiteral("alpha"));
     EXPECT_EQ(Position(), QStringLiteral("1/3"));
 }
+
+// Type-ahead in the list: the typed text, as one key event, and the item it must show.
+struct TypeAheadCase {
+    const char* name;
+    QString typed;
+    QString title;
+    QString position;
+};
+
+void PrintTo(const TypeAheadCase& typeAhead, std::ostream* out) {
+    *out << typeAhead.name;
+}
+
+class MainWindowTypeAheadTest : public MainWindowTest,
+                                public ::testing::WithParamInterface<TypeAheadCase> {};
+
+TEST_P(MainWindowTypeAheadTest, TypingInTheListShowsTheFirstEntryThatStartsSo) {
+    ASSERT_EQ(store.CreateDataFolder(), 0);
+    for (const char* title : {"alpha", "Beta", "bravo"}) {
+        ASSERT_EQ(store.StoreItem({.Title = title}).outcome, SaveOutcome::Written);
+    }
+    // 銀行 in code page 932: its entry is found by what it shows.
+    ASSERT_TRUE(
+        WriteBytes(folder.Path("data/\x8B\xE2\x8D\x73.txt"), "\"https://bank.example/\"\r\n"));
+    window.Load();
+    auto& list = Find<ItemListView>("lstMain");
+    ASSERT_EQ(list.CurrentRow(), 0);
+    list.setFocus();
+
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, GetParam().typed);
+    QApplication::sendEvent(&list, &key);
+
+    EXPECT_EQ(Text("txtTitle"), GetParam().title);
+    EXPECT_EQ(Position(), GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, MainWindowTypeAheadTest,
+    ::testing::Values(TypeAheadCase{"CaseIgnored", QStringLiteral("b"), QStringLiteral("Beta"),
+                                    QStringLiteral("2/4")},
+                      TypeAheadCase{"Longer", QStringLiteral("BR"), QStringLiteral("bravo"),
+                                    QStringLiteral("3/4")},
+                      TypeAheadCase{"DecodedName", QStringLiteral("銀"), QStringLiteral("銀行"),
+                                    QStringLiteral("4/4")},
+                      TypeAheadCase{"NoneStartsSo", QStringLiteral("x"), QStringLiteral("alpha"),
+                                    QStringLiteral("1/4")}),
+    [](const ::testing::TestParamInfo<TypeAheadCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(MainWindowTest, ButtonsAnswerAClickAndADoubleClickOnAnEntryOpensItsStoredUrl) {
     window.Load();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto& list = Find<QListWidget>("lstMain");
+    auto& list = Find<ItemListView>("lstMain");
     // As the window system delivers it: press, release, then the second press as a double click.
-    const QPoint entry = list.visualItemRect(list.item(0)).center();
+    const QPoint entry = list.RowRect(0).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, entry);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, entry);
     EXPECT_EQ(desktop.calls, std::vector<std::string>{"ShellOpen \"URL\""});
@@ -132,7 +184,7 @@ TEST_F(MainWindowTest, ANameCopiedFromWindowsIsShownDecodedAndSavedUnderItsOwnBy
     window.Load();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(Find<QListWidget>("lstMain").item(0)->text(), QStringLiteral("銀行"));
+    EXPECT_EQ(Find<ItemListView>("lstMain").Text(0), QStringLiteral("銀行"));
     EXPECT_EQ(Text("txtTitle"), QStringLiteral("銀行"));
 
     Find<QLineEdit>("txtURL").setText(QStringLiteral("https://edited.example/"));

@@ -1,0 +1,51 @@
+#include "ui/ItemListModel.h"
+
+#include <QString>
+#include <utility>
+
+#include "store/FileNames.h"
+#include "store/Utf8.h"
+
+namespace torvela {
+namespace {
+
+QString Label(std::string_view shown) {
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+}
+
+}  // namespace
+
+// A reset, not a removal and an insertion of rows: the view then lays its rows out once, at the
+// next paint, instead of at every change.
+void ItemListModel::Clear() {
+    Fill({});
+}
+
+void ItemListModel::Fill(std::vector<std::string> names) {
+    if (names.empty() && names_.empty()) {
+        return;
+    }
+    beginResetModel();
+    names_ = std::move(names);
+    endResetModel();
+}
+
+void ItemListModel::Insert(int row, std::string storedName) {
+    beginInsertRows({}, row, row);
+    names_.insert(names_.begin() + row, std::move(storedName));
+    endInsertRows();
+}
+
+int ItemListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Count();
+}
+
+QVariant ItemListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    const std::string& stored = StoredName(index.row());
+    return IsUtf8(stored) ? Label(stored) : Label(ShownTitle(stored));
+}
+
+}  // namespace torvela

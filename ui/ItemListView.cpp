@@ -1,0 +1,55 @@
+#include "ui/ItemListView.h"
+
+#include <QItemSelectionModel>
+
+#include "ui/ItemListModel.h"
+
+namespace torvela {
+
+ItemListView::ItemListView(QWidget* parent) : QListView(parent), model_(new ItemListModel(this)) {
+    setModel(model_);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { emit currentRowChanged(current.row()); });
+}
+
+int ItemListView::Count() const {
+    return model_->Count();
+}
+
+QString ItemListView::Text(int row) const {
+    return model_->index(row).data().toString();
+}
+
+QRect ItemListView::RowRect(int row) const {
+    return visualRect(model_->index(row));
+}
+
+int ItemListView::CurrentRow() const {
+    return currentIndex().row();
+}
+
+void ItemListView::SetCurrentRow(int row) {
+    selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
+}
+
+void ItemListView::Clear() {
+    const bool hadCurrent = currentIndex().isValid();
+    model_->Clear();
+    if (hadCurrent) {
+        emit currentRowChanged(-1);
+    }
+}
+
+// Only a command that selects an entry goes through; one that would clear, deselect or toggle
+// leaves the selection as it is.
+QItemSelectionModel::SelectionFlags ItemListView::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    if (!index.isValid() || !command.testFlag(QItemSelectionModel::Select) ||
+        command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return command;
+}
+
+}  // namespace torvela

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QListView>
+#include <QRect>
+#include <QString>
+
+namespace torvela {
+
+class ItemListModel;
+
+// The item list, on a model of its own (ui/ItemListModel.h). Every command acts on the current
+// entry, so the list keeps it selected: a click below the last entry, or ctrl with a click or
+// the space bar on the selected entry, would otherwise take the highlight off an entry that stays
+// current.
+class ItemListView : public QListView {
+    Q_OBJECT
+
+  public:
+    explicit ItemListView(QWidget* parent = nullptr);
+
+    ItemListModel& Model() const { return *model_; }
+
+    int Count() const;
+    QString Text(int row) const;
+    QRect RowRect(int row) const;
+    // -1 when no entry is current.
+    int CurrentRow() const;
+    // Makes the entry current and the only one selected; -1 leaves none.
+    void SetCurrentRow(int row);
+    // Every entry removed; the end of a current entry is reported as the change to row -1.
+    void Clear();
+
+  signals:
+    // Whenever the current entry changes, -1 when none is current.
+    void currentRowChanged(int row);
+
+  protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex& index, const QEvent* event = nullptr) const override;
+
+  private:
+    ItemListModel* model_;
+};
+
+}  // namespace torvela
