@@ -29,7 +29,7 @@ std::vector<std::string> ReadTxtNames(const std::string& folder) {
     }
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (name.ends_with(".txt")) {
+        if (entry->d_type == DT_REG && name.ends_with(".txt")) {
             names.emplace_back(name);
         }
     }

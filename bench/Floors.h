@@ -17,7 +17,7 @@ class QListWidget;
 // here the plain way.
 namespace torvela::bench {
 
-// A bare readdir loop keeping the names that end in ".txt".
+// A bare readdir loop keeping the regular files whose names end in ".txt".
 std::vector<std::string> ReadTxtNames(const std::string& folder);
 
 // The same, the extension cut off: the stored names.

@@ -33,7 +33,7 @@ std::string_view NextLine(std::string_view bytes, std::size_t& pos) {
 }
 
 // Drops the first and the last character of valid UTF-8 text; fewer than two give "".
-std::string DropFirstAndLast(const std::string& text) {
+std::string DropFirstAndLast(std::string_view text) {
     if (text.empty()) {
         return {};
     }
@@ -48,7 +48,7 @@ std::string DropFirstAndLast(const std::string& text) {
     if (last < first) {
         return {};
     }
-    return text.substr(first, last - first);
+    return std::string(text.substr(first, last - first));
 }
 
 std::array<const std::string*, 6> StoredFields(const Item& item) {
@@ -75,25 +75,23 @@ Item NewItemTemplate() {
     };
 }
 
+// The file is laid out in UTF-8 and converted in one go: quotes and line ends are the same bytes
+// in both, and a field that cannot be converted fails the whole conversion as it would alone.
 std::optional<std::string> EncodeItemFile(const Item& item) {
-    std::string out;
+    std::string text;
     const auto fields = StoredFields(item);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::string& text = *fields[i];
+        const std::string& field = *fields[i];
         // The readers would take the rest of a single-line field for the next field.
-        if (i < kSingleLineFields && text.find(kCR) != std::string::npos) {
+        if (i < kSingleLineFields && field.find(kCR) != std::string::npos) {
             return std::nullopt;
         }
-        const std::optional<std::string> encoded = EncodeCp932(text);
-        if (!encoded) {
-            return std::nullopt;
-        }
-        out += kQuote;
-        out += *encoded;
-        out += kQuote;
-        out += kLineBreak;
+        text += kQuote;
+        text += field;
+        text += kQuote;
+        text += kLineBreak;
     }
-    return out;
+    return EncodeCp932(text);
 }
 
 std::optional<TextSpan> FindUnstorable(std::string_view text, bool singleLine) {
@@ -120,25 +118,28 @@ std::vector<std::string_view> SplitPhysicalLines(std::string_view bytes) {
 Item DecodeItemFile(std::string_view bytes, const std::string& title) {
     Item item;
     item.Title = title;
+    // One conversion of the whole file. No CP932 character holds a CR or LF, and a bad byte
+    // before a line end decodes alone, so decoding it whole equals decoding it line by line.
+    const std::string decoded = DecodeCp932(bytes);
+    const std::string_view text = decoded;
     const auto fields = StoredFields(item);
     std::size_t pos = 0;
-    for (std::size_t i = 0; i < kSingleLineFields && pos < bytes.size(); ++i) {
-        *fields[i] = DropFirstAndLast(DecodeCp932(NextLine(bytes, pos)));
+    for (std::size_t i = 0; i < kSingleLineFields && pos < text.size(); ++i) {
+        *fields[i] = DropFirstAndLast(NextLine(text, pos));
     }
-    if (pos >= bytes.size()) {
+    if (pos >= text.size()) {
         return item;
     }
     // The comment keeps its line breaks as the file has them (a lone CR or LF included), so
     // that an unedited comment is saved back byte for byte; only the end of its last line is
-    // the file's. No CP932 character holds a CR or LF, and a bad byte before a line end decodes
-    // alone, so decoding it whole equals decoding it line by line.
-    std::string_view comment = bytes.substr(pos);
+    // the file's.
+    std::string_view comment = text.substr(pos);
     if (comment.ends_with(kLineBreak)) {
         comment.remove_suffix(kLineBreak.size());
     } else if (comment.ends_with(kCR)) {
         comment.remove_suffix(1);
     }
-    item.Comment = DropFirstAndLast(DecodeCp932(comment));
+    item.Comment = DropFirstAndLast(comment);
     return item;
 }
 

@@ -71,17 +71,24 @@ void ItemStore::RemoveLeftovers(const TitleListing& listing) const {
 
 TitleListing ItemStore::ListTitles() const {
     fs::Listing listing = fs::ListRegularFiles(dataFolder_);
-    TitleListing result{.titles = {}, .error = listing.error, .leftovers = {}};
-    result.titles.reserve(listing.names.size());
-    for (std::string& name : listing.names) {
+    TitleListing result{
+        .titles = std::move(listing.names), .error = listing.error, .leftovers = {}};
+    // Sorted out in place: a large folder's names would otherwise all move to a second array.
+    std::size_t kept = 0;
+    for (std::string& name : result.titles) {
         // Linux counts letter case, and an item file is always opened as title + ".txt".
         if (name.ends_with(kExtension)) {
             name.resize(name.size() - kExtension.size());
-            result.titles.push_back(std::move(name));
+            if (&name != &result.titles[kept]) {
+                result.titles[kept] = std::move(name);
+            }
+            ++kept;
         } else if (fs::IsLeftoverTempFile(name)) {
             result.leftovers.push_back(std::move(name));
         }
     }
+    result.titles.erase(result.titles.begin() + static_cast<std::ptrdiff_t>(kept),
+                        result.titles.end());
     return result;
 }
 
