@@ -230,18 +230,17 @@ struct ReadItem {
     int at = 0;
 };
 
+// The path made from the title at every step, as the store is given titles.
 struct ReadItemFloor {
-    explicit ReadItemFloor(int size) : store(SharedFolder(size).Path()) {
-        const std::array<std::string, 2> titles = MiddleTitles(size);
-        paths = {store.ItemPath(titles[0]), store.ItemPath(titles[1])};
-    }
+    explicit ReadItemFloor(int size)
+        : folder(SharedFolder(size).Path()), titles(MiddleTitles(size)) {}
     void Step() {
-        benchmark::DoNotOptimize(DecodeFields(ReadBytes(paths[at])));
+        benchmark::DoNotOptimize(DecodeFields(ReadBytes(ItemFile(folder, titles[at]))));
         at = 1 - at;
     }
 
-    ItemStore store;
-    std::array<std::string, 2> paths;
+    std::string folder;
+    std::array<std::string, 2> titles;
     int at = 0;
 };
 
@@ -268,17 +267,16 @@ struct SaveInPlace {
 
 template <bool kSyncFolder>
 struct SaveInPlaceFloor {
-    explicit SaveInPlaceFloor(int size)
-        : store(SharedFolder(size).Path()), path(store.ItemPath(SavedItem().Title)) {}
+    explicit SaveInPlaceFloor(int size) : folder(SharedFolder(size).Path()) {}
     void Step() {
-        WriteSyncRename(store.DataFolder(), path, EncodeFields(fields));
+        WriteSyncRename(folder, ItemFile(folder, title), EncodeFields(fields));
         if constexpr (kSyncFolder) {
-            SyncFolder(store.DataFolder());
+            SyncFolder(folder);
         }
     }
 
-    ItemStore store;
-    std::string path;
+    std::string folder;
+    std::string title = SavedItem().Title;
     Fields fields = SavedFields();
 };
 
@@ -307,25 +305,23 @@ struct SaveWithRename {
 
 template <bool kSyncFolder>
 struct SaveWithRenameFloor {
-    explicit SaveWithRenameFloor(int size)
-        : store(SharedFolder(size).Path()),
-          paths{store.ItemPath(SavedItem().Title), store.ItemPath(SavedItem().Title + " (2)")} {}
+    explicit SaveWithRenameFloor(int size) : folder(SharedFolder(size).Path()) {}
     ~SaveWithRenameFloor() {
         if (at != 0) {
-            ::rename(paths[1].c_str(), paths[0].c_str());
+            ::rename(ItemFile(folder, titles[1]).c_str(), ItemFile(folder, titles[0]).c_str());
         }
     }
     void Step() {
-        WriteSyncRename(store.DataFolder(), paths[1 - at], EncodeFields(fields));
-        ::unlink(paths[at].c_str());
+        WriteSyncRename(folder, ItemFile(folder, titles[1 - at]), EncodeFields(fields));
+        ::unlink(ItemFile(folder, titles[at]).c_str());
         if constexpr (kSyncFolder) {
-            SyncFolder(store.DataFolder());
+            SyncFolder(folder);
         }
         at = 1 - at;
     }
 
-    ItemStore store;
-    std::array<std::string, 2> paths;
+    std::string folder;
+    std::array<std::string, 2> titles = {SavedItem().Title, SavedItem().Title + " (2)"};
     Fields fields = SavedFields();
     int at = 0;
 };

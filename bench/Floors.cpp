@@ -148,6 +148,12 @@ void FillList(QListView& view, FlatListModel& model, std::unique_ptr<SortedNames
     view.setCurrentIndex(model.index(0));
 }
 
+std::string ItemFile(const std::string& folder, std::string_view storedName) {
+    std::string path;
+    path.reserve(folder.size() + storedName.size() + 5);
+    return path.append(folder).append("/").append(storedName).append(".txt");
+}
+
 std::string ReadBytes(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

@@ -75,6 +75,9 @@ class FlatListModel : public QAbstractListModel {
 // The model filled and its first entry made current, as FillList does for the widget.
 void FillList(QListView& view, FlatListModel& model, std::unique_ptr<SortedNames> names);
 
+// The item file of the stored name in the folder.
+std::string ItemFile(const std::string& folder, std::string_view storedName);
+
 // The file's bytes, nothing more.
 std::string ReadBytes(const std::string& path);
 

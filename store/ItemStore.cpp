@@ -47,8 +47,11 @@ Prepared Prepare(const Item& item) {
 
 ItemStore::ItemStore(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
+// Made in one allocation: every read and save makes one or two.
 std::string ItemStore::ItemPath(const std::string& title) const {
-    return dataFolder_ + "/" + title + std::string(kExtension);
+    std::string path;
+    path.reserve(dataFolder_.size() + 1 + title.size() + kExtension.size());
+    return path.append(dataFolder_).append("/").append(title).append(kExtension);
 }
 
 int ItemStore::CreateDataFolder() const {
@@ -152,11 +155,12 @@ SaveResult ItemStore::SaveItem(const std::string& oldTitle, const Item& item) co
     if (fs::IsRegularFile(newPath)) {
         return {SaveOutcome::TitleTaken};
     }
+    const std::string oldPath = ItemPath(oldTitle);
     // The rename needs only the folder's permission; the write after it, the file's.
-    if (const int error = fs::CheckMayReplace(ItemPath(oldTitle))) {
+    if (const int error = fs::CheckMayReplace(oldPath)) {
         return ResultOfCall(error, dataFolder_);
     }
-    if (const int error = fs::RenameNoReplace(ItemPath(oldTitle), newPath)) {
+    if (const int error = fs::RenameNoReplace(oldPath, newPath)) {
         return ResultOfCall(error, dataFolder_);
     }
     // A failure here leaves the renamed file with its former content; nothing is undone.
