@@ -49,7 +49,7 @@ struct ListTitles {
 
 struct ListTitlesFloor {
     explicit ListTitlesFloor(int size) : folder(SharedFolder(size).Path()) {}
-    void Step() { benchmark::DoNotOptimize(ReadTxtNames(folder)); }
+    void Step() { benchmark::DoNotOptimize(ReadStoredNames(folder)); }
 
     std::string folder;
 };
@@ -358,14 +358,19 @@ int CountedSteps(int size) {
 template <typename Figure>
 bool Counted(const std::string& name, int size) {
     Figure figure(size);
-    // The first step may set up what all later ones share.
+    // The first steps may set up what all later ones share; malloc, for one, learns from the
+    // first large blocks freed which ones to map afresh, and the figure counted first in a run
+    // would pay for that alone.
+    figure.Step();
     figure.Step();
     const int steps = CountedSteps(size);
+    // Made first: only the steps are counted.
+    const std::string label = name + "/" + std::to_string(size) + "/" + std::to_string(steps);
     StartCounting();
     for (int i = 0; i < steps; ++i) {
         figure.Step();
     }
-    StopCounting(name + "/" + std::to_string(size) + "/" + std::to_string(steps));
+    StopCounting(label);
     if (const std::string problem = ProblemOf(figure); !problem.empty()) {
         std::cerr << name << "/" << size << ": " << problem << "\n";
         return false;

@@ -278,7 +278,7 @@ awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
     END {
         sortv(sizes, ns)
         nf = split("ListTitles ListFill ReloadItemList Startup SelectionDisplay ReadItem SaveInPlace SaveWithRename", fig, " ")
-        floorIs["ListTitles"] = "a bare readdir keeping *.txt"
+        floorIs["ListTitles"] = "a bare readdir keeping the *.txt files, the extension cut off"
         floorIs["ListFill"] = "one sort on keys made once into a flat model, first row current"
         floorIs["ReloadItemList"] = "the folder read, sorted and inserted so, its first item shown"
         floorIs["Startup"] = "the same window built with plain Qt calls, filled so, first item shown"

@@ -233,20 +233,16 @@ Listing ListRegularFiles(const std::string& folder) {
         listing.error = errno;
         return listing;
     }
-    const int dirFd = ::dirfd(dir.Get());
     while (const dirent* entry = sys::Readdir(dir.Get())) {
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == "..") {
-            continue;
-        }
+        // "." and ".." are folders, by their type or when asked.
         bool regular = entry->d_type == DT_REG;
         if (entry->d_type == DT_UNKNOWN) {
             struct stat st {};
-            regular = ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            regular = ::fstatat(::dirfd(dir.Get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                       S_ISREG(st.st_mode);
         }
         if (regular) {
-            listing.names.emplace_back(name);
+            listing.names.emplace_back(entry->d_name);
         }
     }
     listing.error = errno;

@@ -90,8 +90,10 @@ TitleListing ItemStore::ListTitles() const {
             result.leftovers.push_back(std::move(name));
         }
     }
-    result.titles.erase(result.titles.begin() + static_cast<std::ptrdiff_t>(kept),
-                        result.titles.end());
+    if (kept < result.titles.size()) {
+        result.titles.erase(result.titles.begin() + static_cast<std::ptrdiff_t>(kept),
+                            result.titles.end());
+    }
     return result;
 }
 

@@ -87,14 +87,6 @@ DIR* Opendir(const char* path) {
     return Planned(Call::Opendir) ? nullptr : ::opendir(path);
 }
 
-dirent* Readdir(DIR* dir) {
-    if (Planned(Call::Readdir)) {
-        return nullptr;
-    }
-    errno = 0;
-    return ::readdir(dir);
-}
-
 int Access(const char* path, int mode) {
     return Planned(Call::Access) ? -1 : ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
 }

@@ -3,9 +3,12 @@
 #include <dirent.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "store/FileFaults.h"
 
 // The POSIX calls of the file layer, each of which a test can make fail (store/FileFaults.h),
 // and the handles that close what they open. They report as the calls do: -1 (or nullptr) with
@@ -25,8 +28,16 @@ int Link(const char* from, const char* to);
 int Unlink(const char* path);
 int Mkdir(const char* path, mode_t mode);
 DIR* Opendir(const char* path);
-// nullptr with errno 0 at the end of the folder, as readdir() itself.
-dirent* Readdir(DIR* dir);
+// nullptr with errno 0 at the end of the folder, as readdir() itself. Inline: a listing makes
+// one call per name.
+inline dirent* Readdir(DIR* dir) {
+    if (const int error = PlannedFailure(Call::Readdir); error > 0) {
+        errno = error;
+        return nullptr;
+    }
+    errno = 0;
+    return ::readdir(dir);
+}
 // The effective ids decide, as they do for open().
 int Access(const char* path, int mode);
 
