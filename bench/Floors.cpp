@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -155,8 +156,11 @@ std::string ItemFile(const std::string& folder, std::string_view storedName) {
 }
 
 std::string ReadBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // What any reader of a folder others write into must check: a FIFO under the name would
+    // block, a folder give nothing.
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         throw std::runtime_error("cannot open " + path);
     }
     std::string bytes;
