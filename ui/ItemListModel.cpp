@@ -18,21 +18,23 @@ QString Label(std::string_view shown) {
 // A reset, not a removal and an insertion of rows: the view then lays its rows out once, at the
 // next paint, instead of at every change.
 void ItemListModel::Clear() {
-    Fill({});
+    Fill({}, {});
 }
 
-void ItemListModel::Fill(std::vector<std::string> names) {
-    if (names.empty() && names_.empty()) {
+void ItemListModel::Fill(std::vector<std::string> names, std::vector<std::uint32_t> order) {
+    if (order.empty() && order_.empty()) {
         return;
     }
     beginResetModel();
     names_ = std::move(names);
+    order_ = std::move(order);
     endResetModel();
 }
 
 void ItemListModel::Insert(int row, std::string storedName) {
     beginInsertRows({}, row, row);
-    names_.insert(names_.begin() + row, std::move(storedName));
+    names_.push_back(std::move(storedName));
+    order_.insert(order_.begin() + row, static_cast<std::uint32_t>(names_.size() - 1));
     endInsertRows();
 }
 

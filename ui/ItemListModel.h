@@ -1,25 +1,30 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace torvela {
 
-// The entries of the item list: their stored names (store/FileNames.h) in list order, one array
-// for them all rather than an item object each. A label is made only when the view asks for it,
-// from the shown title; the stored name itself never changes on its way through.
+// The entries of the item list: their stored names (store/FileNames.h) in one array, as they came,
+// and the list's order as indices into it, rather than an item object each. A label is made only
+// when the view asks for it, from the shown title; the stored name itself never changes on its
+// way through.
 class ItemListModel : public QAbstractListModel {
   public:
     using QAbstractListModel::QAbstractListModel;
 
-    int Count() const { return static_cast<int>(names_.size()); }
-    const std::string& StoredName(int row) const { return names_[static_cast<std::size_t>(row)]; }
+    int Count() const { return static_cast<int>(order_.size()); }
+    const std::string& StoredName(int row) const {
+        return names_[order_[static_cast<std::size_t>(row)]];
+    }
 
-    // Every entry removed, or all of them replaced by names in list order; the view keeps no
-    // current entry and no selection, and reports no change of them.
+    // Every entry removed, or all of them replaced by names and their list order (order[row] is
+    // the index of the name in that row); the view keeps no current entry and no selection, and
+    // reports no change of them.
     void Clear();
-    void Fill(std::vector<std::string> names);
+    void Fill(std::vector<std::string> names, std::vector<std::uint32_t> order);
     void Insert(int row, std::string storedName);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -27,6 +32,7 @@ class ItemListModel : public QAbstractListModel {
 
   private:
     std::vector<std::string> names_;
+    std::vector<std::uint32_t> order_;
 };
 
 }  // namespace torvela

@@ -21,9 +21,8 @@ namespace {
 struct Pending {
     std::uint64_t head;  // the key's first eight bytes, zero-padded: most comparisons end here
     std::string_view key;
-    std::string_view shown;  // points into stored itself unless the name is no UTF-8
-    std::string_view stored;
-    std::size_t index;  // of the name among those waiting
+    std::string_view shown;  // points into the stored name itself unless that is no UTF-8
+    std::uint32_t index;     // of the stored name among those waiting
 };
 
 // Padding with the lowest byte keeps the order: a key less than another never has a greater
@@ -38,6 +37,8 @@ std::uint64_t Head(std::string_view key) {
 
 // A type of its own rather than a function, so that the sort inlines every comparison.
 struct PendingLess {
+    const std::vector<std::string>& names;
+
     bool operator()(const Pending& a, const Pending& b) const {
         if (a.head != b.head) {
             return a.head < b.head;
@@ -48,7 +49,7 @@ struct PendingLess {
         if (const int order = a.shown.compare(b.shown); order != 0) {
             return order < 0;
         }
-        return a.stored < b.stored;
+        return names[a.index] < names[b.index];
     }
 };
 
@@ -136,7 +137,7 @@ void QtListBox::Flush() const {
             IsUtf8(stored) ? stored : decoded.emplace_back(ShownTitle(stored));
         AppendSortKey(shown, keys);
         keyEnds.push_back(keys.size());
-        titles.push_back({0, {}, shown, stored, i});
+        titles.push_back({0, {}, shown, static_cast<std::uint32_t>(i)});
     }
     std::size_t keyBegin = 0;
     for (std::size_t i = 0; i < titles.size(); ++i) {
@@ -144,7 +145,7 @@ void QtListBox::Flush() const {
         titles[i].head = Head(titles[i].key);
         keyBegin = keyEnds[i];
     }
-    std::sort(titles.begin(), titles.end(), PendingLess());
+    std::sort(titles.begin(), titles.end(), PendingLess{names});
     if (model_.Count() > 0) {
         // Only a caller that adds between reads gets here; each title goes to its own place.
         for (const Pending& title : titles) {
@@ -152,14 +153,14 @@ void QtListBox::Flush() const {
         }
         return;
     }
-    // An empty list takes the sorted names in one go: one round of signals. Each name moves on
-    // unread: the views into it are no longer needed.
-    std::vector<std::string> sorted;
-    sorted.reserve(titles.size());
+    // An empty list takes the names in one go, one round of signals, and their order beside
+    // them: the names themselves stay where they are.
+    std::vector<std::uint32_t> order;
+    order.reserve(titles.size());
     for (const Pending& title : titles) {
-        sorted.push_back(std::move(names[title.index]));
+        order.push_back(title.index);
     }
-    model_.Fill(std::move(sorted));
+    model_.Fill(std::move(names), std::move(order));
 }
 
 void QtListBox::InsertSorted(std::string stored) const {
