@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <filesystem>
 
-#include "ui/Fonts.h"
-#include "ui/Twips.h"
 #include "ui/main/MainLayout.h"
+#include "ui/qt/Fonts.h"
+#include "ui/qt/Twips.h"
 
 namespace torvela::bench {
 namespace {

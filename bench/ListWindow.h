@@ -10,11 +10,11 @@
 #include "platform/DesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
-#include "ui/QtLineEditBox.h"
-#include "ui/QtListBox.h"
-#include "ui/QtPlainTextBox.h"
-#include "ui/QtStatusBar.h"
 #include "ui/main/MainController.h"
+#include "ui/qt/QtLineEditBox.h"
+#include "ui/qt/QtListBox.h"
+#include "ui/qt/QtPlainTextBox.h"
+#include "ui/qt/QtStatusBar.h"
 
 namespace torvela::bench {
 

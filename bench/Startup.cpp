@@ -26,12 +26,12 @@
 
 #include "bench/Floors.h"
 #include "bench/ItemFolder.h"
-#include "platform/QtDesktopServices.h"
+#include "platform/qt/QtDesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
-#include "ui/Twips.h"
 #include "ui/main/MainLayout.h"
-#include "ui/main/MainWindow.h"
+#include "ui/qt/Twips.h"
+#include "ui/qt/main/MainWindow.h"
 
 namespace {
 

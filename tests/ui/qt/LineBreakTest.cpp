@@ -19,8 +19,8 @@
 #include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
-#include "ui/QtLineEditBox.h"
-#include "ui/main/MainWindow.h"
+#include "ui/qt/QtLineEditBox.h"
+#include "ui/qt/main/MainWindow.h"
 
 namespace torvela {
 namespace {

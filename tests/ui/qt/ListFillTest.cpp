@@ -16,9 +16,9 @@
 #include "tests/fakes/FakeStatusBar.h"
 #include "tests/fakes/FakeTextBox.h"
 #include "tests/support/TempFolder.h"
-#include "ui/QtListBox.h"
 #include "ui/TitleOrder.h"
 #include "ui/main/MainController.h"
+#include "ui/qt/QtListBox.h"
 
 namespace torvela {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/QtListBox.h"
+#include "ui/qt/QtListBox.h"
 
 #include <QListWidget>
 #include <QListWidgetItem>

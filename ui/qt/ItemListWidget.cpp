@@ -1,4 +1,4 @@
-#include "ui/ItemListWidget.h"
+#include "ui/qt/ItemListWidget.h"
 
 namespace torvela {
 
