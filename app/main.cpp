@@ -4,10 +4,10 @@
 #include <QTranslator>
 
 #include "generated/ProgramVersion.h"
-#include "platform/QtDesktopServices.h"
+#include "platform/qt/QtDesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
-#include "ui/main/MainWindow.h"
+#include "ui/qt/main/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -32,7 +32,7 @@
 #include "bench/Windows.h"
 #include "store/ItemFormat.h"
 #include "store/ItemStore.h"
-#include "ui/ItemListView.h"
+#include "ui/qt/ItemListView.h"
 
 namespace torvela::bench {
 namespace {

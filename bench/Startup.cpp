@@ -32,10 +32,10 @@
 #include "bench/Instructions.h"
 #include "bench/ItemFolder.h"
 #include "bench/Windows.h"
-#include "platform/QtDesktopServices.h"
+#include "platform/qt/QtDesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
-#include "ui/main/MainWindow.h"
+#include "ui/qt/main/MainWindow.h"
 
 namespace {
 

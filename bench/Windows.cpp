@@ -8,8 +8,8 @@
 #include <memory>
 #include <utility>
 
-#include "ui/Fonts.h"
-#include "ui/Twips.h"
+#include "ui/qt/Fonts.h"
+#include "ui/qt/Twips.h"
 #include "ui/main/MainLayout.h"
 
 namespace torvela::bench {

@@ -16,13 +16,13 @@
 #include "platform/DesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
-#include "ui/ItemListView.h"
-#include "ui/QtLineEditBox.h"
-#include "ui/QtListBox.h"
-#include "ui/QtPlainTextBox.h"
-#include "ui/QtStatusBar.h"
+#include "ui/qt/ItemListView.h"
+#include "ui/qt/QtLineEditBox.h"
+#include "ui/qt/QtListBox.h"
+#include "ui/qt/QtPlainTextBox.h"
+#include "ui/qt/QtStatusBar.h"
 #include "ui/main/MainController.h"
-#include "ui/main/MainWindow.h"
+#include "ui/qt/main/MainWindow.h"
 
 namespace torvela::bench {
 

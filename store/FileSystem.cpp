@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <ctime>
 #include <optional>
 
 #include "store/SystemCalls.h"
@@ -16,6 +18,29 @@ namespace {
 
 constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr mode_t kPrivateFile = 0600;
+
+// The coarsest file times in use: FAT keeps modification times to 2 s. A file modified less
+// than this before a read may be written again without its modification time moving.
+constexpr std::int64_t kSettleNs = 2'000'000'000;
+
+std::int64_t Nanoseconds(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+FileStamp StampOfStat(const struct stat& st) {
+    return {.device = static_cast<std::uint64_t>(st.st_dev),
+            .inode = static_cast<std::uint64_t>(st.st_ino),
+            .size = static_cast<std::int64_t>(st.st_size),
+            .modifiedNs = Nanoseconds(st.st_mtim),
+            .changedNs = Nanoseconds(st.st_ctim)};
+}
+
+// The clock the kernel stamps files with, which lags the fine one by up to a tick.
+std::int64_t CoarseNowNs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return Nanoseconds(now);
+}
 
 struct Opened {
     int error = 0;
@@ -123,13 +148,8 @@ int WriteTempFile(int fd, mode_t mode, std::string_view bytes) {
 }
 
 // Reads from the start up to and including the first stop byte, or to the end, at most maxBytes.
-ReadResult ReadBounded(const std::string& path, std::optional<char> stop, std::size_t maxBytes) {
+ReadResult ReadSome(int fd, std::optional<char> stop, std::size_t maxBytes) {
     ReadResult result;
-    const Opened opened = OpenForReading(path);
-    if ((result.error = opened.error) != 0) {
-        return result;
-    }
-    const int fd = opened.fd.Get();
     while (result.bytes.size() < maxBytes) {
         const std::size_t from = result.bytes.size();
         const ssize_t n =
@@ -154,6 +174,26 @@ ReadResult ReadBounded(const std::string& path, std::optional<char> stop, std::s
     result.truncated = more.more;
     if ((result.error = more.error) != 0) {
         result.bytes.clear();
+    }
+    return result;
+}
+
+ReadResult ReadBounded(const std::string& path, std::optional<char> stop, std::size_t maxBytes) {
+    const std::int64_t startNs = CoarseNowNs();
+    const Opened opened = OpenForReading(path);
+    if (opened.error != 0) {
+        ReadResult failed;
+        failed.error = opened.error;
+        return failed;
+    }
+    ReadResult result = ReadSome(opened.fd.Get(), stop, maxBytes);
+    struct stat st {};
+    if (result.error == 0 && ::fstat(opened.fd.Get(), &st) == 0) {
+        result.stamp = StampOfStat(st);
+        // A later write stamps the file with a time after the read began, which an old
+        // modification time cannot equal; the change time moves even when a writer puts the
+        // old modification time back, unless it writes within the clock tick of the last change.
+        result.settled = result.stamp.modifiedNs + kSettleNs < startNs;
     }
     return result;
 }
@@ -247,6 +287,14 @@ Listing ListRegularFiles(const std::string& folder) {
     }
     listing.error = errno;
     return listing;
+}
+
+Stamped StampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return {errno, {}};
+    }
+    return {0, StampOfStat(st)};
 }
 
 bool IsRegularFile(const std::string& path) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/FileStamp.h"
+
 // What the store does with files, on the system calls of store/SystemCalls.h. Errors are errno
 // values, 0 for success.
 namespace torvela::fs {
@@ -13,6 +15,11 @@ struct ReadResult {
     int error = 0;
     std::string bytes;
     bool truncated = false;  // the file holds more than the bytes read
+    FileStamp stamp;         // of the file read, taken after the bytes
+    // The file's last change lies so far before the read that any later write must move its
+    // stamp, whatever the granularity of the file system's clock; otherwise only the bytes can
+    // tell a later change.
+    bool settled = false;
 };
 
 // Reads at most maxBytes from the start of the file. Only regular files are read; a folder,
@@ -48,6 +55,14 @@ struct Listing {
 
 // Names of the regular files directly in the folder (no folders, no links).
 Listing ListRegularFiles(const std::string& folder);
+
+struct Stamped {
+    int error = 0;
+    FileStamp stamp;
+};
+
+// The stamp of the file at path, following a symbolic link as a read does.
+Stamped StampOf(const std::string& path);
 
 bool IsRegularFile(const std::string& path);
 bool IsFolder(const std::string& path);

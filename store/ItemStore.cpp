@@ -107,11 +107,14 @@ SaveResult ItemStore::StoreItem(const Item& item) const {
 }
 
 ItemRead ItemStore::ReadItem(const std::string& title) const {
-    ItemRead result{.item = Item{.Title = title}, .state = ReadState::Unreadable, .error = ENOENT};
+    ItemRead result{.item = Item{.Title = title},
+                    .state = ReadState::Unreadable,
+                    .error = ENOENT,
+                    .fingerprint = std::nullopt};
     if (NamesNoFile(title)) {
         return result;
     }
-    const fs::ReadResult read = fs::ReadFile(ItemPath(title), kMaxItemFileBytes);
+    fs::ReadResult read = fs::ReadFile(ItemPath(title), kMaxItemFileBytes);
     if (read.error != 0) {
         result.error = read.error;
         return result;
@@ -122,8 +125,30 @@ ItemRead ItemStore::ReadItem(const std::string& title) const {
     if (read.truncated) {
         // A part of an item must never be saved back over the whole of it.
         result.item.Comment += kReplacementCharacter;
+    } else {
+        result.fingerprint = ItemFingerprint{read.stamp, read.settled, std::move(read.bytes)};
     }
     return result;
+}
+
+FileChange ItemStore::ChangeSince(const std::string& title, const ItemFingerprint& seen) const {
+    if (NamesNoFile(title)) {
+        return FileChange::Gone;
+    }
+    const std::string path = ItemPath(title);
+    const fs::Stamped now = fs::StampOf(path);
+    if (now.error == ENOENT || now.error == ENOTDIR) {
+        return FileChange::Gone;
+    }
+    if (now.error == 0 && seen.settled && now.stamp == seen.stamp) {
+        return FileChange::Unchanged;
+    }
+    const fs::ReadResult read = fs::ReadFile(path, kMaxItemFileBytes);
+    if (read.error == ENOENT) {
+        return FileChange::Gone;
+    }
+    return read.error == 0 && !read.truncated && read.bytes == seen.bytes ? FileChange::Unchanged
+                                                                          : FileChange::Changed;
 }
 
 std::string ItemStore::ReadStoredUrl(const std::string& title) const {

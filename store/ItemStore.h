@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "store/FileStamp.h"
 #include "store/Item.h"
 #include "store/SaveResult.h"
 
@@ -17,10 +18,25 @@ enum class ReadState {
     Unreadable,  // nothing: it could not be opened, or not be read to its end
 };
 
+// What a read saw of an item file: enough to tell later whether another program has changed it.
+struct ItemFingerprint {
+    FileStamp stamp;
+    bool settled = false;  // the stamp alone can tell a later change (store/FileSystem.h)
+    std::string bytes;     // the file's content as read
+};
+
 struct ItemRead {
     Item item;  // missing fields empty; nothing but the title when Unreadable
     ReadState state = ReadState::Whole;
-    int error = 0;  // why it is Unreadable
+    int error = 0;                               // why it is Unreadable
+    std::optional<ItemFingerprint> fingerprint;  // of a Whole read
+};
+
+// What has become of an item file since a read.
+enum class FileChange {
+    Unchanged,  // the same bytes (perhaps touched, or another file with the same bytes)
+    Changed,    // other bytes, or it cannot be read to tell
+    Gone,       // no file bears its name: removed, or renamed elsewhere
 };
 
 struct TitleListing {
@@ -68,6 +84,10 @@ class ItemStore {
     SaveResult StoreItem(const Item& item) const;
 
     ItemRead ReadItem(const std::string& title) const;
+
+    // Whether the file of that title still holds what a read saw. One stat when it has not been
+    // touched since; a read of the file otherwise.
+    FileChange ChangeSince(const std::string& title, const ItemFingerprint& seen) const;
 
     // The first line of the item file exactly as stored, quotes on; empty when there is none
     // or when it does not end within kMaxItemFileBytes.

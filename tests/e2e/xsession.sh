@@ -74,6 +74,18 @@ window_titled() {
     return 1
 }
 
+# Prints the id of the visible main window of the program running as process $1.
+main_window_of() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$1" --name "Torvela" 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$id")" = "Torvela 1.0" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
 # As window_titled, waiting for the window to appear.
 wait_for_window() {
     poll 30 window_titled "$1" || fail "no window titled '$1'"
@@ -89,11 +101,11 @@ copy_program() {
 }
 
 # Starts the copy in the folder $1, behind the command prefix that follows, if any (as_user);
-# sets program_pid.
+# sets program_pid. Every run of a journey appends to one log.
 run_program() {
     local folder=$1
     shift
-    "$@" "$folder/torvela" >"$e2e_scratch/torvela.log" 2>&1 &
+    "$@" "$folder/torvela" >>"$e2e_scratch/torvela.log" 2>&1 &
     program_pid=$!
     e2e_pids+=("$program_pid")
 }

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kConfirmTitle = "確認";
 constexpr const char* kDeletePrompt = "本当に削除しますか？";
 constexpr const char* kOverwriteNewItemPrompt = "「新規データ」は既に存在します。上書きしますか？";
+constexpr const char* kChangedElsewherePrompt =
+    "このアイテムは他のプログラムによって変更されています。上書きしますか？";
 constexpr const char* kSaveFailedTitle = "ファイルを開けません。";
 constexpr const char* kSaveFailedPrompt =
     "処理を中断します。\r\n同名のデータが存在する、又は使用できない文字が含まれています。";
@@ -132,12 +134,25 @@ void MainCommands::WriteShortcut() {
     }
 }
 
+bool MainCommands::Confirm(const char* prompt) {
+    return desktop_.ShowMessageBox(prompt, MessageStyle::YesNoQuestionNoDefault, kConfirmTitle) ==
+           Answer::Yes;
+}
+
 void MainCommands::NewItem() {
     const Item newItem = NewItemTemplate();
-    if (store_.HasItem(newItem.Title) && !(store_.ReadItem(newItem.Title).item == newItem) &&
-        desktop_.ShowMessageBox(kOverwriteNewItemPrompt, MessageStyle::YesNoQuestionNoDefault,
-                                kConfirmTitle) != Answer::Yes) {
-        return;
+    if (store_.HasItem(newItem.Title)) {
+        // Shown, the file may have been rewritten elsewhere since, even back to the template's
+        // fields: the user is told so rather than that it merely exists.
+        if (controller_.ShownStoredName() == newItem.Title &&
+            controller_.ShownItemChange() == FileChange::Changed) {
+            if (!Confirm(kChangedElsewherePrompt)) {
+                return;
+            }
+        } else if (!(store_.ReadItem(newItem.Title).item == newItem) &&
+                   !Confirm(kOverwriteNewItemPrompt)) {
+            return;
+        }
     }
     if (store_.CreateNewItem().outcome != SaveOutcome::Written) {
         desktop_.ShowMessageBox(kNewItemFailedPrompt, MessageStyle::ErrorOk, kWriteFailedTitle);
@@ -151,8 +166,7 @@ void MainCommands::DeleteItem() {
     if (!HasSelection()) {
         return;
     }
-    if (desktop_.ShowMessageBox(kDeletePrompt, MessageStyle::YesNoQuestionNoDefault,
-                                kConfirmTitle) != Answer::Yes) {
+    if (!Confirm(kDeletePrompt)) {
         return;
     }
     const SaveOutcome removed = store_.RemoveItem(SelectedTitle()).outcome;
@@ -175,6 +189,20 @@ void MainCommands::SaveItem() {
     if (!controller_.ShownItemIsWhole()) {
         desktop_.ShowMessageBox(kSaveFailedPrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
         return;
+    }
+    // Another program's newer content is never replaced unasked, and a file it removed or
+    // renamed is not brought back under the name it gave up.
+    switch (controller_.ShownItemChange()) {
+        case FileChange::Unchanged:
+            break;
+        case FileChange::Changed:
+            if (!Confirm(kChangedElsewherePrompt)) {
+                return;
+            }
+            break;
+        case FileChange::Gone:
+            desktop_.ShowMessageBox(kSaveFailedPrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
+            return;
     }
     const std::string storedTitle = SelectedTitle();
     Item item{.Title = controls_.txtTitle.Text(),

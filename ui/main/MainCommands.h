@@ -29,6 +29,7 @@ class MainCommands {
     void NewItem();
     void DeleteItem();
     void SaveItem();
+    bool Confirm(const char* prompt);
     void PointAtRefusal(SaveOutcome outcome);
     bool HasSelection() const;
     std::string SelectedTitle() const;

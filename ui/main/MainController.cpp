@@ -150,6 +150,8 @@ void MainController::lstMain_Click() {
     // Every box below is filled whatever the file holds, so none is emptied first: each fill
     // lays out its text anew.
     ItemRead read = store_.ReadItem(title);
+    shownStoredName_ = title;
+    shownFingerprint_ = std::move(read.fingerprint);
     if (read.state == ReadState::Unreadable) {
         read.item.Comment = UnreadableMark(read.error);
     }
@@ -169,6 +171,13 @@ void MainController::lstMain_Click() {
     controls_.txtCustom[3]->SetPasswordChar(NamesPassword(controls_.txtCustom[2]->Text()) ? "*"
                                                                                           : "");
     ShowPosition();
+}
+
+FileChange MainController::ShownItemChange() const {
+    if (!shownFingerprint_) {
+        return FileChange::Changed;
+    }
+    return store_.ChangeSince(shownStoredName_, *shownFingerprint_);
 }
 
 std::string MainController::CommentToSave(const std::string& boxText) const {

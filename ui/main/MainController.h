@@ -36,6 +36,13 @@ class MainController {
     // replace its file with them.
     bool ShownItemIsWhole() const { return shownState_ == ReadState::Whole; }
 
+    // The stored name of the item the boxes were last filled with; empty before the first.
+    const std::string& ShownStoredName() const { return shownStoredName_; }
+
+    // What has become of the shown item's file since the boxes were filled with it; Changed
+    // when they were not filled with the whole of it.
+    FileChange ShownItemChange() const;
+
     // The comment a save writes, given the comment box's text: the comment as read while the box
     // still shows it unedited, since the box gives every line break back as CR LF and the file
     // may have a lone LF or CR.
@@ -55,6 +62,8 @@ class MainController {
     DesktopServices& desktop_;
     int loadCount_ = 0;
     ReadState shownState_ = ReadState::Whole;
+    std::string shownStoredName_;
+    std::optional<ItemFingerprint> shownFingerprint_;
     std::string shownComment_;  // what the selection display put into the comment box
 };
 

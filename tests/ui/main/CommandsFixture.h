@@ -38,7 +38,8 @@ inline std::string BytesOf(const Item& item) {
 }
 
 // The main window's logic on fakes, over a real program folder whose data folder holds alpha,
-// beta and gamma (or the files given), started and showing the first.
+// beta and gamma (or the files given), started and showing the first. The files are an hour
+// old, as a collection in use is, so that a save tells a change made since by a stat alone.
 class CommandsFixture : public ::testing::Test {
   protected:
     void StartWith(const std::string& custom2Title) {
@@ -46,6 +47,7 @@ class CommandsFixture : public ::testing::Test {
         ASSERT_EQ(store.CreateDataFolder(), 0);
         for (const char* title : {"alpha", "beta", "gamma"}) {
             ASSERT_EQ(store.StoreItem(Sample(title, custom2Title)).outcome, SaveOutcome::Written);
+            ASSERT_TRUE(MakeOld(store.ItemPath(title)));
         }
         controller.Form_Load();
         desktop.calls.clear();
@@ -56,6 +58,9 @@ class CommandsFixture : public ::testing::Test {
         window.lstMain.onClick = [this] { controller.lstMain_Click(); };
         ASSERT_EQ(store.CreateDataFolder(), 0);
         ASSERT_TRUE(PutFiles(store.DataFolder(), files));
+        for (const auto& [name, bytes] : files) {
+            ASSERT_TRUE(MakeOld(store.DataFolder() + "/" + name));
+        }
         controller.Form_Load();
         desktop.calls.clear();
     }

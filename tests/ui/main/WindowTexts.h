@@ -14,6 +14,9 @@ inline const std::string kSaveFailed =
 inline const std::string kConfirmDelete = "ShowMessageBox 本当に削除しますか？ | 292 | 確認";
 inline const std::string kConfirmOverwrite =
     "ShowMessageBox 「新規データ」は既に存在します。上書きしますか？ | 292 | 確認";
+inline const std::string kConfirmChangedElsewhere =
+    "ShowMessageBox このアイテムは他のプログラムによって変更されています。上書きしますか？ | 292 | "
+    "確認";
 inline const std::string kDeleteFailed =
     "ShowMessageBox "
     "処理を中断します。\r\nアイテムのファイルが見つからないか、削除が許可されていません。"

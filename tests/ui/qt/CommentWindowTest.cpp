@@ -5,9 +5,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "ui/QtPlainTextBox.h"
 #include "ui/comment/CommentContent.h"
-#include "ui/comment/QtCommentWindow.h"
+#include "ui/qt/QtPlainTextBox.h"
+#include "ui/qt/comment/QtCommentWindow.h"
 
 namespace torvela {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/QtDesktopServices.h"
+#include "platform/qt/QtDesktopServices.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
-#include "ui/ItemListView.h"
-#include "ui/main/MainWindow.h"
+#include "ui/qt/ItemListView.h"
+#include "ui/qt/main/MainWindow.h"
 
 namespace torvela {
 namespace {

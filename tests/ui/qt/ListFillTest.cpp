@@ -15,10 +15,10 @@
 #include "tests/fakes/FakeStatusBar.h"
 #include "tests/fakes/FakeTextBox.h"
 #include "tests/support/TempFolder.h"
-#include "ui/ItemListView.h"
-#include "ui/QtListBox.h"
 #include "ui/TitleOrder.h"
 #include "ui/main/MainController.h"
+#include "ui/qt/ItemListView.h"
+#include "ui/qt/QtListBox.h"
 
 namespace torvela {
 namespace {

@@ -15,7 +15,7 @@
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
 #include "ui/main/Buttons.h"
-#include "ui/main/MainWindow.h"
+#include "ui/qt/main/MainWindow.h"
 
 namespace torvela {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/main/MainWindow.h"
+#include "ui/qt/main/MainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/main/WindowTexts.h"
-#include "ui/ItemListView.h"
+#include "ui/qt/ItemListView.h"
 #include "ui/main/BoxBounds.h"
 
 namespace torvela {

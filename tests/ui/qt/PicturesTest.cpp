@@ -1,4 +1,4 @@
-#include "ui/pictures/Pictures.h"
+#include "ui/qt/Pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
 #include "ui/main/MainLayout.h"
-#include "ui/main/MainWindow.h"
+#include "ui/qt/main/MainWindow.h"
 
 // What the main window shows on a screen of any scale factor: these tests run at 1 here and at
 // 1.5, 2 and 3 through the qt_tests.hidpi* entries. Pictures are read in device pixels.

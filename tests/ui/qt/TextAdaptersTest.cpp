@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <string>
 
-#include "ui/QtLineEditBox.h"
-#include "ui/QtPlainTextBox.h"
+#include "ui/qt/QtLineEditBox.h"
+#include "ui/qt/QtPlainTextBox.h"
 
 namespace torvela {
 namespace {

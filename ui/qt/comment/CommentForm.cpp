@@ -1,12 +1,12 @@
-#include "ui/comment/CommentForm.h"
+#include "ui/qt/comment/CommentForm.h"
 
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 
-#include "ui/Twips.h"
 #include "ui/comment/CommentContent.h"
 #include "ui/comment/CommentLayout.h"
-#include "ui/pictures/Pictures.h"
+#include "ui/qt/Pictures.h"
+#include "ui/qt/Twips.h"
 
 namespace torvela {
 namespace {

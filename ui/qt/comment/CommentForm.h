@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/GothicForm.h"
-#include "ui/QtPlainTextBox.h"
+#include "ui/qt/GothicForm.h"
+#include "ui/qt/QtPlainTextBox.h"
 
 class QPlainTextEdit;
 

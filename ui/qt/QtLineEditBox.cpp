@@ -1,10 +1,10 @@
-#include "ui/QtLineEditBox.h"
+#include "ui/qt/QtLineEditBox.h"
 
 #include <QLineEdit>
 #include <limits>
 #include <utility>
 
-#include "ui/LineBreakGuard.h"
+#include "ui/qt/LineBreakGuard.h"
 
 namespace torvela {
 

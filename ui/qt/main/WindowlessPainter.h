@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "ui/QtImage.h"
-#include "ui/QtShape.h"
 #include "ui/main/Buttons.h"
+#include "ui/qt/QtImage.h"
+#include "ui/qt/QtShape.h"
 
 class QPainter;
 class QPalette;

@@ -3,8 +3,8 @@
 #include <QIcon>
 #include <QPointer>
 
-#include "ui/comment/CommentForm.h"
 #include "ui/comment/CommentWindow.h"
+#include "ui/qt/comment/CommentForm.h"
 
 namespace torvela {
 

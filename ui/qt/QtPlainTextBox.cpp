@@ -1,4 +1,4 @@
-#include "ui/QtPlainTextBox.h"
+#include "ui/qt/QtPlainTextBox.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

@@ -1,4 +1,4 @@
-#include "ui/main/MainWindow.h"
+#include "ui/qt/main/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -11,11 +11,11 @@
 #include <utility>
 
 #include "generated/ProgramVersion.h"
-#include "ui/ItemListView.h"
-#include "ui/Twips.h"
 #include "ui/main/MainLayout.h"
-#include "ui/main/WindowlessPainter.h"
-#include "ui/pictures/Pictures.h"
+#include "ui/qt/ItemListView.h"
+#include "ui/qt/Pictures.h"
+#include "ui/qt/Twips.h"
+#include "ui/qt/main/WindowlessPainter.h"
 
 namespace torvela {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/LineBreakGuard.h"
+#include "ui/qt/LineBreakGuard.h"
 
 #include <QLineEdit>
 #include <QStringView>

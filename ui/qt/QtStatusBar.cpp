@@ -1,4 +1,4 @@
-#include "ui/QtStatusBar.h"
+#include "ui/qt/QtStatusBar.h"
 
 #include <QLabel>
 #include <QStatusBar>

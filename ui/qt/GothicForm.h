@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/Fonts.h"
+#include "ui/qt/Fonts.h"
 
 namespace torvela {
 

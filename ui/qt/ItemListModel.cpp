@@ -1,4 +1,4 @@
-#include "ui/ItemListModel.h"
+#include "ui/qt/ItemListModel.h"
 
 #include <QString>
 #include <utility>

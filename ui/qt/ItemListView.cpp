@@ -1,8 +1,8 @@
-#include "ui/ItemListView.h"
+#include "ui/qt/ItemListView.h"
 
 #include <QItemSelectionModel>
 
-#include "ui/ItemListModel.h"
+#include "ui/qt/ItemListModel.h"
 
 namespace torvela {
 

@@ -1,4 +1,4 @@
-#include "ui/comment/QtCommentWindow.h"
+#include "ui/qt/comment/QtCommentWindow.h"
 
 #include "ui/comment/CommentContent.h"
 

@@ -1,4 +1,4 @@
-#include "ui/main/WindowlessPainter.h"
+#include "ui/qt/main/WindowlessPainter.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/Fonts.h"
-#include "ui/Twips.h"
 #include "ui/main/MainLayout.h"
+#include "ui/qt/Fonts.h"
+#include "ui/qt/Twips.h"
 
 namespace torvela {
 namespace {

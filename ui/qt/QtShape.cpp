@@ -1,8 +1,8 @@
-#include "ui/QtShape.h"
+#include "ui/qt/QtShape.h"
 
 #include <QWidget>
 
-#include "ui/Twips.h"
+#include "ui/qt/Twips.h"
 
 namespace torvela {
 

@@ -1,4 +1,4 @@
-#include "ui/QtListBox.h"
+#include "ui/qt/QtListBox.h"
 
 #include <QObject>
 #include <algorithm>
@@ -9,8 +9,8 @@
 
 #include "store/FileNames.h"
 #include "store/Utf8.h"
-#include "ui/ItemListModel.h"
-#include "ui/ItemListView.h"
+#include "ui/qt/ItemListModel.h"
+#include "ui/qt/ItemListView.h"
 #include "ui/TitleOrder.h"
 
 namespace torvela {

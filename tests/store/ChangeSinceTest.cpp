@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#include "store/FileFaults.h"
+#include "store/ItemStore.h"
+#include "tests/support/OtherProgram.h"
+#include "tests/support/Privilege.h"
+#include "tests/support/TempFolder.h"
+
+// What a save asks of the store before it replaces a shown item: has another program changed the
+// file since it was read?
+namespace torvela {
+namespace {
+
+using test::TempFolder;
+
+const std::string kShown = "\"https://shown.example/\"\r\n\"ID\"\r\n\"taro\"\r\n";
+const std::string kOther = "\"https://other.example/\"\r\n\"ID\"\r\n\"taro\"\r\n";
+
+// How long before the read the file was last written.
+enum class Age {
+    Old,    // an hour: the stamp alone can tell
+    Fresh,  // just now: only the bytes can tell
+};
+
+class ChangeSinceFixture : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_EQ(store_.CreateDataFolder(), 0); }
+
+    // Writes the item and reads it as the selection display does.
+    ItemFingerprint Shown(Age age) {
+        EXPECT_TRUE(test::WriteBytes(Path(), kShown));
+        if (age == Age::Old) {
+            EXPECT_TRUE(test::MakeOld(Path()));
+        }
+        ItemRead read = store_.ReadItem("item");
+        EXPECT_EQ(read.state, ReadState::Whole);
+        EXPECT_TRUE(read.fingerprint.has_value());
+        return read.fingerprint.value_or(ItemFingerprint{});
+    }
+
+    std::string Path(const std::string& title = "item") const { return store_.ItemPath(title); }
+
+    TempFolder temp_;
+    ItemStore store_{temp_.Path("data")};
+};
+
+struct Change {
+    std::string name;
+    std::function<bool(const std::string& path)> make;
+    FileChange expected;
+};
+
+void PrintTo(const Change& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChangeSince : public ChangeSinceFixture,
+                    public ::testing::WithParamInterface<std::tuple<Change, Age>> {};
+
+TEST_P(ChangeSince, SeesWhatAnotherProgramDid) {
+    const auto& [change, age] = GetParam();
+    const ItemFingerprint shown = Shown(age);
+    ASSERT_TRUE(change.make(Path()));
+    EXPECT_EQ(store_.ChangeSince("item", shown), change.expected);
+}
+
+const Change kChanges[] = {
+    {"Nothing", [](const std::string&) { return true; }, FileChange::Unchanged},
+    {"Touched", test::Touch, FileChange::Unchanged},
+    {"SameBytesInANewFile",
+     [](const std::string& path) { return test::ReplaceWithNewFile(path, kShown); },
+     FileChange::Unchanged},
+    {"OtherBytesSameSizeAndTime",
+     [](const std::string& path) { return test::RewriteKeepingSizeAndTime(path, kOther); },
+     FileChange::Changed},
+    {"OtherBytesInANewFile",
+     [](const std::string& path) { return test::ReplaceWithNewFile(path, kOther); },
+     FileChange::Changed},
+    {"Lengthened",
+     [](const std::string& path) { return test::WriteBytes(path, kShown + "\"more\"\r\n"); },
+     FileChange::Changed},
+    {"Emptied", [](const std::string& path) { return ::truncate(path.c_str(), 0) == 0; },
+     FileChange::Changed},
+    {"GrownPastAnyItem",
+     [](const std::string& path) {
+         return ::truncate(path.c_str(), ItemStore::kMaxItemFileBytes + 1) == 0;
+     },
+     FileChange::Changed},
+    {"AFolderInItsPlace",
+     [](const std::string& path) {
+         return ::unlink(path.c_str()) == 0 && ::mkdir(path.c_str(), 0700) == 0;
+     },
+     FileChange::Changed},
+    {"Removed", [](const std::string& path) { return ::unlink(path.c_str()) == 0; },
+     FileChange::Gone},
+    {"RenamedElsewhere",
+     [](const std::string& path) {
+         return ::rename(path.c_str(), (path + ".renamed").c_str()) == 0;
+     },
+     FileChange::Gone},
+};
+
+INSTANTIATE_TEST_SUITE_P(Store, ChangeSince,
+                         ::testing::Combine(::testing::ValuesIn(kChanges),
+                                            ::testing::Values(Age::Old, Age::Fresh)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name +
+                                    (std::get<1>(info.param) == Age::Old ? "Old" : "Fresh");
+                         });
+
+// The common case costs one stat: no file is opened.
+TEST_F(ChangeSinceFixture, AnOldUntouchedFileIsCheckedWithoutAReadAndAFreshOneIsRead) {
+    const ItemFingerprint old = Shown(Age::Old);
+    EXPECT_TRUE(old.settled);
+    {
+        const fs::FaultPlan plan;
+        EXPECT_EQ(store_.ChangeSince("item", old), FileChange::Unchanged);
+        EXPECT_TRUE(plan.Trace().empty());
+    }
+    const ItemFingerprint fresh = Shown(Age::Fresh);
+    EXPECT_FALSE(fresh.settled);
+    const fs::FaultPlan plan;
+    EXPECT_EQ(store_.ChangeSince("item", fresh), FileChange::Unchanged);
+    EXPECT_FALSE(plan.Trace().empty());
+}
+
+// Where the stamp is all there is to go by, it is trusted: a settled stamp that still matches
+// means no change. Unsettled, the bytes decide even when the stamp matches.
+TEST_F(ChangeSinceFixture, TrustsOnlyASettledStampAndComparesBytesOtherwise) {
+    ItemFingerprint stale = Shown(Age::Old);
+    ASSERT_TRUE(test::WriteBytes(Path(), kOther));
+    stale.stamp = store_.ReadItem("item").fingerprint.value().stamp;
+
+    stale.settled = true;
+    EXPECT_EQ(store_.ChangeSince("item", stale), FileChange::Unchanged);
+    stale.settled = false;
+    EXPECT_EQ(store_.ChangeSince("item", stale), FileChange::Changed);
+}
+
+TEST_F(ChangeSinceFixture, OnlyAWholeReadHasAFingerprint) {
+    ASSERT_TRUE(test::WriteBytes(Path("huge"), ""));
+    ASSERT_EQ(::truncate(Path("huge").c_str(), ItemStore::kMaxItemFileBytes + 1), 0);
+    EXPECT_EQ(store_.ReadItem("huge").state, ReadState::Cut);
+    EXPECT_FALSE(store_.ReadItem("huge").fingerprint.has_value());
+    EXPECT_FALSE(store_.ReadItem("missing").fingerprint.has_value());
+    EXPECT_EQ(store_.ChangeSince("a/b", ItemFingerprint{}), FileChange::Gone);
+}
+
+// A file the user can no longer read may hold anything: it is not taken as unchanged.
+TEST_F(ChangeSinceFixture, AFileNoLongerReadableCountsAsChanged) {
+    TORVELA_SKIP_IF_ROOT();
+    const ItemFingerprint shown = Shown(Age::Fresh);
+    ASSERT_EQ(::chmod(Path().c_str(), 0200), 0);
+    EXPECT_EQ(store_.ChangeSince("item", shown), FileChange::Changed);
+}
+
+}  // namespace
+}  // namespace torvela
