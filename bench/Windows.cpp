@@ -8,9 +8,9 @@
 #include <memory>
 #include <utility>
 
+#include "ui/main/MainLayout.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/Twips.h"
-#include "ui/main/MainLayout.h"
 
 namespace torvela::bench {
 namespace {

@@ -16,12 +16,12 @@
 #include "platform/DesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
+#include "ui/main/MainController.h"
 #include "ui/qt/ItemListView.h"
 #include "ui/qt/QtLineEditBox.h"
 #include "ui/qt/QtListBox.h"
 #include "ui/qt/QtPlainTextBox.h"
 #include "ui/qt/QtStatusBar.h"
-#include "ui/main/MainController.h"
 #include "ui/qt/main/MainWindow.h"
 
 namespace torvela::bench {

@@ -9,9 +9,9 @@
 
 #include "store/FileNames.h"
 #include "store/Utf8.h"
+#include "ui/TitleOrder.h"
 #include "ui/qt/ItemListModel.h"
 #include "ui/qt/ItemListView.h"
-#include "ui/TitleOrder.h"
 
 namespace torvela {
 namespace {
