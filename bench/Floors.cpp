@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -156,11 +157,13 @@ std::string ItemFile(const std::string& folder, std::string_view storedName) {
 }
 
 std::string ReadBytes(const std::string& path) {
+    // The time the read began and the file's stat after it are what a later save compares with
+    // to tell another program's change; the stat also tells a regular file, which must be known
+    // before the bytes are taken (O_NONBLOCK keeps a FIFO from blocking the read).
+    timespec began{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &began);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    // What any reader of a folder others write into must check: a FIFO under the name would
-    // block, a folder give nothing.
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd < 0) {
         throw std::runtime_error("cannot open " + path);
     }
     std::string bytes;
@@ -169,7 +172,12 @@ std::string ReadBytes(const std::string& path) {
     while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
+    if (!regular || st.st_mtim.tv_sec > began.tv_sec + 1) {
+        throw std::runtime_error("cannot read " + path);
+    }
     return bytes;
 }
 

@@ -78,7 +78,8 @@ void FillList(QListView& view, FlatListModel& model, std::unique_ptr<SortedNames
 // The item file of the stored name in the folder.
 std::string ItemFile(const std::string& folder, std::string_view storedName);
 
-// The file's bytes, once it is known to be a regular file.
+// The file's bytes, known to be those of a regular file, with what a later save needs to tell
+// a change by another program: the time of the read and the file's stat after it.
 std::string ReadBytes(const std::string& path);
 
 // The six fields of an item file (URL, the custom fields, the comment): one conversion of the

@@ -107,21 +107,24 @@ SaveResult ItemStore::StoreItem(const Item& item) const {
 }
 
 ItemRead ItemStore::ReadItem(const std::string& title) const {
-    ItemRead result{.item = Item{.Title = title},
-                    .state = ReadState::Unreadable,
-                    .error = ENOENT,
-                    .fingerprint = std::nullopt};
+    const auto unreadable = [&](int error) {
+        return ItemRead{.item = Item{.Title = title},
+                        .state = ReadState::Unreadable,
+                        .error = error,
+                        .fingerprint = std::nullopt};
+    };
     if (NamesNoFile(title)) {
-        return result;
+        return unreadable(ENOENT);
     }
     fs::ReadResult read = fs::ReadFile(ItemPath(title), kMaxItemFileBytes);
     if (read.error != 0) {
-        result.error = read.error;
-        return result;
+        return unreadable(read.error);
     }
-    result.item = DecodeItemFile(read.bytes, title);
-    result.error = 0;
-    result.state = read.truncated ? ReadState::Cut : ReadState::Whole;
+    // The item made once, in place: a read is what every selection of an entry waits for.
+    ItemRead result{.item = DecodeItemFile(read.bytes, title),
+                    .state = read.truncated ? ReadState::Cut : ReadState::Whole,
+                    .error = 0,
+                    .fingerprint = std::nullopt};
     if (read.truncated) {
         // A part of an item must never be saved back over the whole of it.
         result.item.Comment += kReplacementCharacter;
