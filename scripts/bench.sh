@@ -265,7 +265,7 @@ awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
                 if (mode == "full" && ir == "") mark = "NOT COUNTED"
             }
         }
-        printf "%-26s %6d %8s %8s %6s %8s %8s %6s %8s %8s %6s  %s\n", label, size, us(wm), us(wf),
+        printf "%-28s %6d %8s %8s %6s  %8s %8s %6s  %8s %8s %6s  %s\n", label, size, us(wm), us(wf),
                ratio(wr), us(mm), us(mf), ratio(mr), ins(im), ins(iff), ratio(ir), mark
     }
     function itarget(name, size) { return name == "Startup" && size == 32767 ? 1.05 : 1.10 }
@@ -292,8 +292,8 @@ awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
         extra["SaveWithRename"] = "SaveWithRename_floor_nodirsync"; extraIs["SaveWithRename"] = "without the folder fsync"
         printf "\nTargets: wall median and instructions <= 1.10x the floor at 1, 1000 and 32767 items\n"
         printf "(start-up at 32767: instructions <= 1.05x).\n\n"
-        printf "%-26s %6s %8s %8s %6s %8s %8s %6s %8s %8s %6s\n", "", "", "wall", "median", "", "wall", "minimum", "", "instr", "uctions", ""
-        printf "%-26s %6s %8s %8s %6s %8s %8s %6s %8s %8s %6s\n", "Figure", "Items", "figure", "floor", "ratio", "figure", "floor", "ratio", "figure", "floor", "ratio"
+        printf "%-28s %6s  %-24s  %-24s  %-24s\n", "", "", "--- wall, median ------", "--- wall, minimum -----", "--- instructions ------"
+        printf "%-28s %6s %8s %8s %6s  %8s %8s %6s  %8s %8s %6s\n", "Figure", "Items", "figure", "floor", "ratio", "figure", "floor", "ratio", "figure", "floor", "ratio"
         for (i = 1; i <= nf; i++) {
             f = fig[i]
             printf "%s: floor is %s\n", f, floorIs[f]
@@ -307,38 +307,44 @@ awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
                 for (s = 1; s <= ns; s++) {
                     z = sizes[s]
                     if (!count["wall", f, z]) continue
-                    row("    vs that floor", f, extra[f], z, 0, 0)
+                    row("    against that floor", f, extra[f], z, 0, 0)
                 }
                 if (f == "ListFill" || f == "Startup") {
                     for (s = 1; s <= ns; s++) {
                         z = sizes[s]
                         if (!count["wall", f, z]) continue
-                        row("    widget floor vs model floor", extra[f], f "_floor", z, 0, 0)
+                        row("    that floor / the floor", extra[f], f "_floor", z, 0, 0)
                     }
                 }
             }
         }
 
-        printf "\nGrowth of the cost per item beyond the first from %d to %d items, target 1.2x;\n", small, large
-        printf "the floor'"'"'s own growth beside it, for what sorting and the machine add:\n"
+        # Per added item, so that what a figure costs whatever its size (the window, the first
+        # paint) does not hide how the rest grows: the items from 32767 to 100000 against those
+        # from 1000 to 32767.
+        printf "\nGrowth of the cost per item from %d to %d items: each item added from %d to %d\n", small, large, memsize, large
+        printf "against each one from %d to %d, target 1.2x; the floor'"'"'s own growth beside it:\n", small, memsize
         np = split("ListTitles ListFill ReloadItemList Startup", per, " ")
         for (i = 1; i <= np; i++) {
             f = per[i]
-            if (!count["wall", f, large] || !count["wall", f, small]) {
-                printf "  %-24s not measured\n", f
+            if (!count["wall", f, large] || !count["wall", f, small] || !count["wall", f, memsize]) {
+                printf "  %-16s not measured\n", f
                 continue
             }
             for (k = 1; k <= 2; k++) {
                 kind = k == 1 ? "wall" : "instr"
-                a = kind == "wall" ? med(kind, f, 1) : val[kind, f, 1, 1]
-                b = kind == "wall" ? med(kind, f, small) : val[kind, f, small, 1]
-                c = kind == "wall" ? med(kind, f, large) : val[kind, f, large, 1]
-                fa = kind == "wall" ? med(kind, f "_floor", 1) : val[kind, f "_floor", 1, 1]
-                fb = kind == "wall" ? med(kind, f "_floor", small) : val[kind, f "_floor", small, 1]
-                fc = kind == "wall" ? med(kind, f "_floor", large) : val[kind, f "_floor", large, 1]
-                g = ((c - a) / (large - 1)) / ((b - a) / (small - 1))
-                gf = ((fc - fa) / (large - 1)) / ((fb - fa) / (small - 1))
-                printf "  %-16s %-6s %6.2fx  %-12s (floor %.2fx)\n", f, kind, g, judge(g <= 1.2), gf
+                for (j = 0; j <= 1; j++) {
+                    n = j ? f "_floor" : f
+                    b = kind == "wall" ? med(kind, n, small) : val[kind, n, small, 1]
+                    c = kind == "wall" ? med(kind, n, memsize) : val[kind, n, memsize, 1]
+                    d = kind == "wall" ? med(kind, n, large) : val[kind, n, large, 1]
+                    low[j] = (c - b) / (memsize - small)
+                    high[j] = (d - c) / (large - memsize)
+                }
+                g = high[0] / low[0]
+                gf = high[1] / low[1]
+                each = kind == "wall" ? sprintf("%.2fus -> %.2fus", low[0], high[0]) : sprintf("%s -> %s", ins(low[0]), ins(high[0]))
+                printf "  %-16s %-6s %-20s %6.2fx  %-12s (floor %.2fx)\n", f, kind, each, g, judge(g <= 1.2), gf
             }
         }
 
