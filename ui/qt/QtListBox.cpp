@@ -86,10 +86,20 @@ void QtListBox::AddItems(std::vector<std::string> texts) {
     pending_ = std::move(texts);
 }
 
-// Whatever comes next, the widget must not stay behind once control is back in the loop.
+// Whatever comes next, the widget must not stay behind once control is back in the loop. One
+// flush waiting is enough: posting wakes the event loop, a system call at every fill.
 void QtListBox::FlushLater() {
+    if (flushQueued_) {
+        return;
+    }
+    flushQueued_ = true;
     QMetaObject::invokeMethod(
-        flushContext_.get(), [this] { Flush(); }, Qt::QueuedConnection);
+        flushContext_.get(),
+        [this] {
+            flushQueued_ = false;
+            Flush();
+        },
+        Qt::QueuedConnection);
 }
 
 int QtListBox::ListCount() const {

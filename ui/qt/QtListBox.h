@@ -48,6 +48,7 @@ class QtListBox : public ListBox {
     mutable std::size_t pendingBytes_ = 0;
     // Context of the posted flush, so that it never outlives this adapter.
     std::unique_ptr<QObject> flushContext_;
+    bool flushQueued_ = false;
 };
 
 }  // namespace torvela

@@ -296,5 +296,22 @@ TEST_F(ListFillTest, AddedTitlesReachTheWidgetOnceTheEventLoopRuns) {
     EXPECT_TRUE(rowsReported.empty());
 }
 
+// One posted flush serves every title added before it runs, and a later one is posted once it
+// has.
+TEST_F(ListFillTest, TitlesAddedAroundAReadReachTheWidgetOnceTheEventLoopRuns) {
+    list.AddItem("b");
+    ASSERT_EQ(list.ListCount(), 1);
+    list.AddItem("c");
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("b"), QStringLiteral("c")}));
+
+    list.AddItem("a");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b"),
+                                             QStringLiteral("c")}));
+    EXPECT_TRUE(rowsReported.empty());
+}
+
 }  // namespace
 }  // namespace torvela
