@@ -157,14 +157,16 @@ std::string ItemFile(const std::string& folder, std::string_view storedName) {
 }
 
 std::string ReadBytes(const std::string& path) {
-    // The time the read began and the file's stat after it are what a later save compares with
-    // to tell another program's change; the stat also tells a regular file, which must be known
-    // before the bytes are taken (O_NONBLOCK keeps a FIFO from blocking the read).
+    // The time the read began and the file's stat are what a later save compares with to tell
+    // another program's change; the stat also tells a regular file before a byte is taken
+    // (O_NONBLOCK keeps a FIFO from blocking the open).
     timespec began{};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &began);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        throw std::runtime_error("cannot open " + path);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_mtim.tv_sec > began.tv_sec + 1) {
+        throw std::runtime_error("cannot read " + path);
     }
     std::string bytes;
     char buffer[64 * 1024];
@@ -172,12 +174,7 @@ std::string ReadBytes(const std::string& path) {
     while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
-    if (!regular || st.st_mtim.tv_sec > began.tv_sec + 1) {
-        throw std::runtime_error("cannot read " + path);
-    }
     return bytes;
 }
 

@@ -79,7 +79,7 @@ void FillList(QListView& view, FlatListModel& model, std::unique_ptr<SortedNames
 std::string ItemFile(const std::string& folder, std::string_view storedName);
 
 // The file's bytes, known to be those of a regular file, with what a later save needs to tell
-// a change by another program: the time of the read and the file's stat after it.
+// a change by another program: the time of the read and the file's stat.
 std::string ReadBytes(const std::string& path);
 
 // The six fields of an item file (URL, the custom fields, the comment): one conversion of the

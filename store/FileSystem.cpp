@@ -45,6 +45,7 @@ std::int64_t CoarseNowNs() {
 struct Opened {
     int error = 0;
     sys::Fd fd;
+    struct stat st {};  // of the file opened, before a byte was read
 };
 
 // O_NONBLOCK keeps a FIFO that bears an item's name from blocking the open; the regular-file
@@ -64,7 +65,7 @@ Opened OpenForReading(const std::string& path) {
     if (!S_ISREG(st.st_mode)) {
         return {EINVAL, sys::Fd()};
     }
-    return {0, std::move(fd)};
+    return {0, std::move(fd), st};
 }
 
 // Appends up to count bytes (at most one chunk) to out; returns 0 at the end of the file, -1
@@ -187,9 +188,11 @@ ReadResult ReadBounded(const std::string& path, std::optional<char> stop, std::s
         return failed;
     }
     ReadResult result = ReadSome(opened.fd.Get(), stop, maxBytes);
-    struct stat st {};
-    if (result.error == 0 && ::fstat(opened.fd.Get(), &st) == 0) {
-        result.stamp = StampOfStat(st);
+    if (result.error == 0) {
+        // The stat the open took, before the bytes: a write after it moves the stamp, and one
+        // between it and the read only leaves a later check comparing bytes that are the same.
+        // That saves a system call at every read.
+        result.stamp = StampOfStat(opened.st);
         // A later write stamps the file with a time after the read began, which an old
         // modification time cannot equal; the change time moves even when a writer puts the
         // old modification time back, unless it writes within the clock tick of the last change.

@@ -15,7 +15,7 @@ struct ReadResult {
     int error = 0;
     std::string bytes;
     bool truncated = false;  // the file holds more than the bytes read
-    FileStamp stamp;         // of the file read, taken after the bytes
+    FileStamp stamp;         // of the file read, taken as it was opened, before the bytes
     // The file's last change lies so far before the read that any later write must move its
     // stamp, whatever the granularity of the file system's clock; otherwise only the bytes can
     // tell a later change.
