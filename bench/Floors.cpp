@@ -164,8 +164,7 @@ std::string ReadBytes(const std::string& path) {
     ::clock_gettime(CLOCK_REALTIME_COARSE, &began);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_mtim.tv_sec > began.tv_sec + 1) {
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         throw std::runtime_error("cannot read " + path);
     }
     std::string bytes;
