@@ -19,6 +19,13 @@ start_weston() {
     unset DISPLAY XAUTHORITY
     export WAYLAND_DISPLAY=torvela-e2e
     export QT_QPA_PLATFORM=wayland
+    # Under the sanitizers, memory errors are still caught but leaks are not: Qt's Wayland
+    # platform keeps its clipboard offers with their data to the end of the process, and Mesa,
+    # which it starts for EGL, is unloaded before LeakSanitizer could name it. The offscreen and
+    # X11 runs check the same code for leaks.
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+    fi
     # --debug lets weston-debug read the scene graph and weston-screenshooter take pictures.
     TORVELA_WESTON_INPUT=$weston_input weston --backend=headless-backend.so --use-pixman \
         --width=1024 --height=768 --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config --debug \
@@ -29,14 +36,15 @@ start_weston() {
 }
 
 # Finds the top-level window titled "Torvela 1.0" of the program running as process $1 in
-# weston's scene graph. Sets view (x y width height of the whole surface, title bar included) and
-# client (the same of the client area: the part Qt marks opaque).
+# weston's scene graph, claiming the menu entry org.torvela.Torvela as its application. Sets view
+# (x y width height of the whole surface, title bar included) and client (the same of the client
+# area: the part Qt marks opaque).
 find_main_window() {
     local found
     found=$(timeout 10 weston-debug scene-graph 2>/dev/null | awk -v pid="$1" '
         /^\tView / {
             out = ""
-            mine = !found && index($0, "role xdg_toplevel, PID " pid ",") &&
+            mine = !done && index($0, "role xdg_toplevel, PID " pid ",") &&
                 index($0, "top-level window '\''Torvela 1.0'\'' of org.torvela.Torvela,")
         }
         mine && /position:|\[opaque:/ {
@@ -45,7 +53,7 @@ find_main_window() {
             gsub(/[^0-9-]+/, " ")
             split($0, corners, " ")
             out = out " " corners[1] " " corners[2] " " corners[3] - corners[1] " " corners[4] - corners[2]
-            if (opaque) { print out; found = 1; mine = 0 }
+            if (opaque) { print out; done = 1; mine = 0 }
         }') || return 1
     [ -n "$found" ] || return 1
     read -r view_x view_y view_width view_height client_x client_y client_width client_height \
@@ -56,8 +64,8 @@ find_main_window() {
 # pointer to a window only once it has composited it, as a picture of the screen makes it do.
 # Then parks the pointer high on the title bar, where the arrow reaches nothing of the client area.
 wait_for_main_window() {
-    poll 30 find_main_window "$1" || fail "no Wayland window of process $1: $(cat "$e2e_scratch/torvela.log")"
-    find_main_window "$1"
+    poll 30 find_main_window "$1" ||
+        fail "no Wayland window of process $1: $(cat "$e2e_scratch/torvela.log")"
     poll 30 eval 'shoot_client "$e2e_scratch/mapped.png" &&
         [ "$(pixel "$e2e_scratch/mapped.png" 0 0)" = EFEFEF ]' || fail "the window is not on screen"
     echo "move $((view_x + 40)) $((view_y + 4))" >"$weston_input"
