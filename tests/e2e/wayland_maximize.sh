@@ -12,8 +12,8 @@ shot=$e2e_scratch/shot
 
 click_title_button 2
 poll 30 eval 'find_main_window "$program_pid" && [ "$client_width" -gt 465 ] && [ "$client_height" -gt 370 ]' ||
-    fail "the window was not maximized: $(cat "$e2e_scratch/torvela.log")"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$e2e_scratch/torvela.log")"
+    fail "the window was not maximized"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
 # The list's selected entry at its place, and bare surface beyond the layout.
 poll 30 eval 'shoot_client "$shot-maximized.png" && [ "$(pixel "$shot-maximized.png" 150 15)" = 308CC6 ]' ||
     fail "the controls moved in the maximized window ($shot-maximized.png)"
@@ -22,7 +22,7 @@ poll 30 eval 'shoot_client "$shot-maximized.png" && [ "$(pixel "$shot-maximized.
 
 click_title_button 2
 poll 30 eval 'find_main_window "$program_pid" && [ "$client_width x $client_height" = "465 x 370" ]' ||
-    fail "the fixed size did not come back: $(cat "$e2e_scratch/torvela.log")"
+    fail "the fixed size did not come back"
 [ "$client_x $client_y" = "$normal_x $normal_y" ] || fail "the window came back elsewhere"
 poll 30 eval 'shoot_client "$shot-normal.png" && [ "$(pixel "$shot-normal.png" 150 15)" = 308CC6 ]' ||
     fail "the window is not painted after it came back ($shot-normal.png)"

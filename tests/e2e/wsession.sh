@@ -4,6 +4,19 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
+# As xsession.sh's, with the end of the program's and weston's logs.
+fail() {
+    local log
+    echo "FAIL: $*" >&2
+    for log in torvela.log weston.log; do
+        if [ -s "$e2e_scratch/$log" ]; then
+            echo "--- the end of $log:" >&2
+            tail -n 15 "$e2e_scratch/$log" >&2
+        fi
+    done
+    exit 1
+}
+
 # Qt's own title bar (bradient) on Wayland: 30 pixels high, its 18-pixel buttons 5 apart and the
 # last 8 from the right edge.
 title_bar_height=30
@@ -31,8 +44,7 @@ start_weston() {
         --width=1024 --height=768 --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config --debug \
         --modules="$module" --log="$e2e_scratch/weston.log" >/dev/null 2>&1 &
     e2e_pids+=($!)
-    poll 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
-        fail "weston did not start: $(cat "$e2e_scratch/weston.log")"
+    poll 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
 }
 
 # Finds the top-level window titled "Torvela 1.0" of the program running as process $1 in
@@ -64,8 +76,7 @@ find_main_window() {
 # pointer to a window only once it has composited it, as a picture of the screen makes it do.
 # Then parks the pointer high on the title bar, where the arrow reaches nothing of the client area.
 wait_for_main_window() {
-    poll 30 find_main_window "$1" ||
-        fail "no Wayland window of process $1: $(cat "$e2e_scratch/torvela.log")"
+    poll 30 find_main_window "$1" || fail "no Wayland window of process $1"
     poll 30 eval 'shoot_client "$e2e_scratch/mapped.png" &&
         [ "$(pixel "$e2e_scratch/mapped.png" 0 0)" = EFEFEF ]' || fail "the window is not on screen"
     echo "move $((view_x + 40)) $((view_y + 4))" >"$weston_input"
