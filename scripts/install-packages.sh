@@ -4,16 +4,19 @@
 set -euo pipefail
 
 # libxkbcommon-dev only lets Qt's CMake find XKB, which the program does not use: without it every
-# configure says "Could NOT find XKB".
+# configure says "Could NOT find XKB". qt6-wayland is the Wayland platform: Qt takes it in a
+# Wayland session and xcb everywhere else.
 run_packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libxkbcommon-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+    libxkbcommon-dev
     fonts-ipafont-gothic librsvg2-bin
 )
 test_packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-xkb-utils xkb-data xfonts-base
     xdotool xclip openbox wmctrl imagemagick desktop-file-utils x11-utils
+    weston libweston-10-dev wl-clipboard
     appstream hicolor-icon-theme libgtk-3-bin
     clang libclang-rt-14-dev
     valgrind

@@ -123,8 +123,10 @@ TEST_F(CommentWindowTest, BoxStaysFittedWithItsMargins) {
     Form().resize(10, 17);
     EXPECT_EQ(Box(), QRect(8, 8, 0, 1));
 
+    // A window system may maximize the window only once the compositor answers.
+    const QSize before = Form().size();
     Form().showMaximized();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form().size() != before; }));
     EXPECT_EQ(Box().size(), Form().size() - QSize(16, 16));
 }
 

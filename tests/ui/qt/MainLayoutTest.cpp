@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
@@ -78,6 +79,29 @@ TEST_F(MainLayoutTest, EveryControlSitsAtItsPlace) {
     ASSERT_EQ(panels.size(), 2);
     EXPECT_EQ(panels[0]->geometry(), QRect(1, 1, 366, 16));
     EXPECT_EQ(panels[1]->geometry(), QRect(369, 1, 96, 16));
+}
+
+// A maximize asked of the window itself, as the title bar Qt draws on Wayland asks for it: the
+// compositor may hold the window to the size it offers, so the window takes that size with every
+// control where it was, and its fixed size again once it is back. Any answer that broke the
+// compositor's terms would have ended the connection before the next window shows.
+TEST_F(MainLayoutTest, AMaximizeTakesTheOfferedSizeAndTheFixedSizeComesBackAfter) {
+    window.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }));
+    EXPECT_GT(window.width(), 465);
+    EXPECT_GT(window.height(), 370);
+    EXPECT_EQ(Find("lstMain").geometry(), QRect(8, 8, 185, 340));
+    EXPECT_EQ(Find("staMain").geometry(), QRect(0, 353, 465, 17));
+
+    window.windowHandle()->setWindowStates(Qt::WindowNoState);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }));
+    EXPECT_EQ(window.size(), QSize(465, 370));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+
+    QWidget next;
+    next.resize(50, 50);
+    next.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&next));
 }
 
 TEST_F(MainLayoutTest, ButtonsAreHitWhereTheyArePainted) {

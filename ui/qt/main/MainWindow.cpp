@@ -6,7 +6,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QStatusBar>
+#include <QWindow>
 #include <optional>
 #include <utility>
 
@@ -71,6 +73,10 @@ PerButton<const Image*> Images(const PerButton<QtImage>& buttons, std::index_seq
     return {&buttons[I]...};
 }
 
+QSize FixedSize() {
+    return {TwipsToPixels(layout::kClientWidth), TwipsToPixels(layout::kClientHeight)};
+}
+
 std::string Tag(std::size_t customIndex) {
     return std::string(layout::kCustomTags[customIndex]);
 }
@@ -110,7 +116,7 @@ MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromUtf8(program_version::kWindowTitle));
     setWindowIcon(Picture(PictureName::Globe));
-    setFixedSize(TwipsToPixels(layout::kClientWidth), TwipsToPixels(layout::kClientHeight));
+    setFixedSize(FixedSize());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setMouseTracking(true);
@@ -240,6 +246,33 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 // The second press of a double click is not a click of its own.
 void MainWindow::mouseDoubleClickEvent(QMouseEvent*) {
     pressedButton_ = -1;
+}
+
+// On Wayland the title bar Qt draws has a maximize button whatever the flags say, and a compositor
+// may hold a maximized window to the size it offers (weston ends the connection of one that
+// keeps its own). So the window grows when a maximize is asked for, before the compositor
+// answers, and takes its fixed size again once it is back to normal.
+void MainWindow::showEvent(QShowEvent* event) {
+    GothicForm::showEvent(event);
+    if (QWindow* handle = windowHandle()) {
+        connect(handle, &QWindow::windowStateChanged, this, &MainWindow::AllowMaximize,
+                Qt::UniqueConnection);
+    }
+}
+
+void MainWindow::AllowMaximize() {
+    if (windowHandle()->windowStates() & Qt::WindowMaximized) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+// Sent once the window system has changed the state; while it is still maximized a smaller size
+// would break the compositor's terms.
+void MainWindow::changeEvent(QEvent* event) {
+    GothicForm::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMaximized)) {
+        setFixedSize(FixedSize());
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -55,6 +55,11 @@ class MainWindow : public GothicForm {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private slots:
+    void AllowMaximize();
 
   private:
     MainControls Controls();

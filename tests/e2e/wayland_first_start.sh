@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# First start natively on Wayland: the template file is written byte for byte, and the screen
+# shows the main window at the size of the layout with its texts, the list's first entry
+# selected, the etched separators and the globe. The title bar's close button ends the program.
+source "$(dirname "$0")/wsession.sh"
+start_weston "$2"
+program=$e2e_scratch/program
+start_program "$1" "$program"
+wait_for_main_window "$program_pid"
+
+# weston runs no X server here, and no display may lead the program to one.
+if tr '\0' '\n' <"/proc/$program_pid/environ" | grep -q '^DISPLAY='; then
+    fail "the program was given an X display"
+fi
+[ "$client_width x $client_height" = "465 x 370" ] ||
+    fail "the client area is $client_width x $client_height"
+
+expected="$e2e_scratch/expected.txt"
+printf '"URL"\r\n"ID"\r\n"ID"\r\n"PASSWORD"\r\n"PASSWORD"\r\n"\x83\x52\x83\x81\x83\x93\x83\x67"\r\n' \
+    >"$expected"
+[ "$(stat -c %s "$expected")" = 55 ] || fail "the expected template is not 55 bytes"
+cmp "$expected" "$program/data/新規データ.txt" || fail "the template file differs"
+[ "$(ls -A "$program/data")" = "新規データ.txt" ] || fail "data holds more than the template: $(ls -A "$program/data")"
+
+# Qt's default palette, the colours the X11 journeys read too.
+highlight=308CC6 face=EFEFEF light=FFFFFF dark=9F9F9F base=FFFFFF
+shot=$e2e_scratch/main.png
+poll 30 eval 'shoot_client "$shot" && [ "$(pixel "$shot" 150 15)" = "$highlight" ]' ||
+    fail "the list's first entry is not shown selected ($shot)"
+[ "$(pixel "$shot" 150 200)" = "$base" ] || fail "the list is not blank below its entry"
+
+# Pixels not of the colour $3 in the rectangle $2 of the PNG $1.
+ink() {
+    convert "$1" -crop "$2" +repage -depth 8 txt:- | tail -n +2 | grep -vc "#$3" || true
+}
+[ "$(ink "$shot" 150x10+12+10 "$highlight")" -gt 20 ] || fail "the selected entry shows no title"
+[ "$(ink "$shot" 60x14+202+122 "$base")" -gt 20 ] || fail "the comment box shows no text"
+# Custom field 1's title and value both read "ID": the same pixels in both boxes.
+[ "$(ink "$shot" 40x14+202+66 "$base")" -gt 10 ] || fail "custom field 1's title shows no text"
+[ "$(region_digest "$shot" 40x14+202+66)" = "$(region_digest "$shot" 40x14+274+66)" ] ||
+    fail "custom field 1's title and value differ"
+
+# Each separator: face, one dark row, one light row, face, across the line.
+across() {
+    local axis=$1 at=$2 from=$3 i colours=""
+    for ((i = from; i < from + 4; i++)); do
+        if [ "$axis" = row ]; then
+            colours+=" $(pixel "$shot" "$at" "$i")"
+        else
+            colours+=" $(pixel "$shot" "$i" "$at")"
+        fi
+    done
+    echo "${colours# }"
+}
+[ "$(across row 250 54)" = "$face $dark $light $face" ] || fail "the separator under the URL: $(across row 250 54)"
+[ "$(across column 335 222)" = "$face $dark $light $face" ] ||
+    fail "the separator after the globe: $(across column 335 222)"
+
+# The globe button, pixel for pixel its picture over the face.
+convert "$(dirname "$0")/../../ui/pictures/globe.xpm" -background "#$face" -flatten \
+    "$e2e_scratch/globe.png"
+convert "$shot" -crop 16x16+200+328 +repage "$e2e_scratch/shown-globe.png"
+[ "$(compare -metric AE "$e2e_scratch/globe.png" "$e2e_scratch/shown-globe.png" null: 2>&1)" = 0 ] ||
+    fail "the globe button differs from its picture ($shot)"
+
+click_title_button 1
+timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end after its window closed"
+wait "$program_pid" || fail "the program exited with status $?"
+echo "wayland first start: ok"
