@@ -10,6 +10,8 @@
 // bench/Instructions.h). scripts/bench.sh prints the ratios.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -280,6 +283,36 @@ struct SaveInPlaceFloor {
     Fields fields = SavedFields();
 };
 
+// The check every save makes first, on the saved item made an hour old before it is shown, as the
+// items of a collection in use are: one stat when nobody changed it.
+struct ChangeCheck {
+    explicit ChangeCheck(int size) : store(SharedFolder(size).Path()) {
+        const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+        ok = ::utimensat(AT_FDCWD, store.ItemPath(title).c_str(), times, 0) == 0;
+        const std::optional<ItemFingerprint> read = store.ReadItem(title).fingerprint;
+        ok = ok && read && read->settled;
+        shown = read.value_or(ItemFingerprint{});
+    }
+    void Step() { ok = ok && store.ChangeSince(title, shown) == FileChange::Unchanged; }
+    std::string Problem() const { return ok ? "" : "the check did not find the file unchanged"; }
+
+    ItemStore store;
+    std::string title = SavedItem().Title;
+    ItemFingerprint shown;
+    bool ok = true;
+};
+
+struct ChangeCheckFloor {
+    explicit ChangeCheckFloor(int size) : folder(SharedFolder(size).Path()) {}
+    void Step() {
+        struct stat st {};
+        benchmark::DoNotOptimize(::stat(ItemFile(folder, title).c_str(), &st));
+    }
+
+    std::string folder;
+    std::string title = SavedItem().Title;
+};
+
 // Back and forth between two titles; the item ends under its own title again.
 struct SaveWithRename {
     explicit SaveWithRename(int size) : store(SharedFolder(size).Path()) {}
@@ -409,6 +442,7 @@ const std::vector<Group>& Groups() {
         {{Of<SaveInPlace>("SaveInPlace"), Of<SaveInPlaceFloor<true>>("SaveInPlace_floor"),
           Of<SaveInPlaceFloor<false>>("SaveInPlace_floor_nodirsync")},
          false},
+        {{Of<ChangeCheck>("ChangeCheck"), Of<ChangeCheckFloor>("ChangeCheck_floor")}, false},
         {{Of<SaveWithRename>("SaveWithRename"),
           Of<SaveWithRenameFloor<true>>("SaveWithRename_floor"),
           Of<SaveWithRenameFloor<false>>("SaveWithRename_floor_nodirsync")},

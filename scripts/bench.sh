@@ -177,7 +177,7 @@ fi
 expected_names="ListTitles ListTitles_floor ListFill ListFill_floor ListFill_floor_widget
     ReloadItemList ReloadItemList_floor Startup Startup_floor Startup_floor_widget"
 expected_fixed="SelectionDisplay SelectionDisplay_floor ReadItem ReadItem_floor SaveInPlace
-    SaveInPlace_floor SaveInPlace_floor_nodirsync SaveWithRename SaveWithRename_floor
+    SaveInPlace_floor SaveInPlace_floor_nodirsync ChangeCheck ChangeCheck_floor SaveWithRename SaveWithRename_floor
     SaveWithRename_floor_nodirsync"
 missing=0
 check() {
@@ -277,7 +277,7 @@ awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
     }
     END {
         sortv(sizes, ns)
-        nf = split("ListTitles ListFill ReloadItemList Startup SelectionDisplay ReadItem SaveInPlace SaveWithRename", fig, " ")
+        nf = split("ListTitles ListFill ReloadItemList Startup SelectionDisplay ReadItem SaveInPlace ChangeCheck SaveWithRename", fig, " ")
         floorIs["ListTitles"] = "a bare readdir keeping the *.txt files, the extension cut off"
         floorIs["ListFill"] = "one sort on keys made once into a flat model, first row current"
         floorIs["ReloadItemList"] = "the folder read, sorted and inserted so, its first item shown"
@@ -285,6 +285,7 @@ awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
         floorIs["SelectionDisplay"] = "the file read and decoded, the seven texts and mask set, repainted"
         floorIs["ReadItem"] = "the file read and decoded in one conversion"
         floorIs["SaveInPlace"] = "write + fsync + rename + folder fsync"
+        floorIs["ChangeCheck"] = "one stat of the item file (the check a save makes first)"
         floorIs["SaveWithRename"] = "write + fsync + rename, unlink old, folder fsync"
         extra["ListFill"] = "ListFill_floor_widget"; extraIs["ListFill"] = "the same on a QListWidget, an item object per entry"
         extra["Startup"] = "Startup_floor_widget"; extraIs["Startup"] = "the same on a QListWidget, an item object per entry"
