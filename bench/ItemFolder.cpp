@@ -22,16 +22,6 @@ constexpr std::array<std::string_view, 16> kServices = {
     "NAS",  "ルーター",     "旅行",   "Wi-Fi",  "ｅ－ｔａｘ", "会員サイト", "shop",
     "ＰＣ", "Cloud"};
 
-std::string TempBase() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/torvela-bench-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a folder under " + pattern);
-    }
-    return pattern;
-}
-
 }  // namespace
 
 Item MakeItem(int number) {
@@ -64,7 +54,7 @@ bool WriteItems(const std::string& folder, int count) {
     return true;
 }
 
-ItemFolder::ItemFolder(int count) : base_(TempBase()), path_(base_ + "/data") {
+ItemFolder::ItemFolder(int count) : temp_(std::in_place), path_(temp_->Path("data")) {
     std::filesystem::create_directory(path_);
     if (!WriteItems(path_, count)) {
         throw std::runtime_error("cannot write the items into " + path_);
@@ -84,13 +74,6 @@ ItemFolder::ItemFolder(int count, std::string path) : path_(std::move(path)) {
     std::filesystem::create_directories(path_);
     if (!WriteItems(path_, count)) {
         throw std::runtime_error("cannot write the items into " + path_);
-    }
-}
-
-ItemFolder::~ItemFolder() {
-    if (!base_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(base_, ignored);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "store/Item.h"
+#include "tests/support/TempFolder.h"
 
 namespace torvela::bench {
 
@@ -21,7 +23,6 @@ class ItemFolder {
     explicit ItemFolder(int count);
     // The folder at path, written first when it does not exist; kept.
     ItemFolder(int count, std::string path);
-    ~ItemFolder();
     ItemFolder(const ItemFolder&) = delete;
     ItemFolder& operator=(const ItemFolder&) = delete;
 
@@ -30,7 +31,7 @@ class ItemFolder {
     const std::vector<std::string>& Titles() const { return titles_; }
 
   private:
-    std::string base_;
+    std::optional<test::TempFolder> temp_;  // none for a kept folder
     std::string path_;
     std::vector<std::string> titles_;
 };
