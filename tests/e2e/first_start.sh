@@ -4,12 +4,7 @@
 source "$(dirname "$0")/xsession.sh"
 start_main_window "$1"
 
-expected="$e2e_scratch/expected.txt"
-printf '"URL"\r\n"ID"\r\n"ID"\r\n"PASSWORD"\r\n"PASSWORD"\r\n"\x83\x52\x83\x81\x83\x93\x83\x67"\r\n' \
-    >"$expected"
-[ "$(stat -c %s "$expected")" = 55 ] || fail "the expected template is not 55 bytes"
-cmp "$expected" "$program/data/新規データ.txt" || fail "the template file differs"
-[ "$(ls -A "$program/data")" = "新規データ.txt" ] || fail "data holds more than the template: $(ls -A "$program/data")"
+expect_only_the_template "$program/data"
 [ "$(xdotool getwindowname "$window")" = "Torvela 1.0" ] || fail "window title"
 
 if [ -n "${TORVELA_SCREENSHOT:-}" ]; then

@@ -15,12 +15,7 @@ fi
 [ "$client_width x $client_height" = "465 x 370" ] ||
     fail "the client area is $client_width x $client_height"
 
-expected="$e2e_scratch/expected.txt"
-printf '"URL"\r\n"ID"\r\n"ID"\r\n"PASSWORD"\r\n"PASSWORD"\r\n"\x83\x52\x83\x81\x83\x93\x83\x67"\r\n' \
-    >"$expected"
-[ "$(stat -c %s "$expected")" = 55 ] || fail "the expected template is not 55 bytes"
-cmp "$expected" "$program/data/新規データ.txt" || fail "the template file differs"
-[ "$(ls -A "$program/data")" = "新規データ.txt" ] || fail "data holds more than the template: $(ls -A "$program/data")"
+expect_only_the_template "$program/data"
 
 # Qt's default palette, the colours the X11 journeys read too.
 highlight=308CC6 face=EFEFEF light=FFFFFF dark=9F9F9F base=FFFFFF

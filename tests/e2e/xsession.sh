@@ -262,5 +262,16 @@ box_text() {
     xclip -o -selection clipboard
 }
 
+# Fails unless the data folder $1 holds the new-item template alone, byte for byte: 55 bytes in
+# code page 932.
+expect_only_the_template() {
+    local data=$1 expected="$e2e_scratch/expected.txt"
+    printf '"URL"\r\n"ID"\r\n"ID"\r\n"PASSWORD"\r\n"PASSWORD"\r\n"\x83\x52\x83\x81\x83\x93\x83\x67"\r\n' \
+        >"$expected"
+    [ "$(stat -c %s "$expected")" = 55 ] || fail "the expected template is not 55 bytes"
+    cmp "$expected" "$data/新規データ.txt" || fail "the template file differs"
+    [ "$(ls -A "$data")" = "新規データ.txt" ] || fail "data holds more than the template: $(ls -A "$data")"
+}
+
 # The fixtures of items written on a Japanese Windows system.
 windows_items="$(dirname "${BASH_SOURCE[0]}")/fixtures/windows"
