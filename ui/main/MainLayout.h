@@ -49,7 +49,8 @@ enum class StartupPicture {
     CommentWindowIcon,  // the comment window's icon
 };
 
-struct ButtonSpec {
+// Where a picture button sits, what its hover hint says and which picture it shows.
+struct PictureButton {
     int left;
     int top;
     std::string_view tag;                // the hover hint
@@ -59,7 +60,7 @@ struct ButtonSpec {
 
 inline constexpr int kButtonSize = 240;
 
-inline constexpr PerButton<ButtonSpec> kButtons = {{
+inline constexpr PerButton<PictureButton> kButtons = {{
     {3000, 4920, "URLを開く", std::nullopt, StartupPicture::WindowIcon},
     {6600, 480, "クリップボードにURLをコピー", PictureName::Copy, StartupPicture::Layout},
     {3480, 4920, "アイテムの新規作成", PictureName::New, StartupPicture::Layout},
@@ -74,10 +75,6 @@ inline constexpr PerButton<ButtonSpec> kButtons = {{
     {5520, 4920, "ショートカットを作成", PictureName::Shortcut, StartupPicture::Layout},
     {6600, 4920, "バージョン情報", PictureName::Version, StartupPicture::Layout},
 }};
-
-constexpr const ButtonSpec& Spec(Button button) {
-    return kButtons[IndexOf(button)];
-}
 
 // The hints of the controls that have no Tag of their own.
 inline constexpr std::string_view kListHint = "登録されているアイテムのリスト";

@@ -103,7 +103,7 @@ std::vector<PanelCase> PanelCases() {
                                     {1, "アイテムのコメント"},
                                     {2, "1/5"},
                                     {2, "32770/32770"}};
-    for (const main_layout::ButtonSpec& button : main_layout::kButtons) {
+    for (const main_layout::PictureButton& button : main_layout::kButtons) {
         cases.push_back({1, button.tag});
     }
     for (const std::string_view tag : main_layout::kCustomTags) {

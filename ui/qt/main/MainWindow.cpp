@@ -58,7 +58,7 @@ QStatusBar* MakeStatusBar(QWidget* parent) {
     return bar;
 }
 
-QtImage MakeButton(const layout::ButtonSpec& button) {
+QtImage MakeButton(const layout::PictureButton& button) {
     return QtImage(button.left, button.top, std::string(button.tag),
                    button.picture ? Picture(*button.picture) : QIcon());
 }
