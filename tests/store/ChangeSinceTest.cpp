@@ -153,6 +153,20 @@ TEST_F(ChangeSinceFixture, OnlyAWholeReadHasAFingerprint) {
     EXPECT_EQ(store_.ChangeSince("a/b", ItemFingerprint{}), FileChange::Gone);
 }
 
+// A name copied from Windows is checked under its own bytes: 銀行 in code page 932.
+TEST_F(ChangeSinceFixture, ANameInCodePage932IsCheckedUnderItsOwnBytes) {
+    const std::string title = "\x8B\xE2\x8D\x73";
+    ASSERT_TRUE(test::WriteBytes(Path(title), kShown));
+    ASSERT_TRUE(test::MakeOld(Path(title)));
+    const ItemFingerprint shown = store_.ReadItem(title).fingerprint.value();
+    EXPECT_EQ(store_.ChangeSince(title, shown), FileChange::Unchanged);
+
+    ASSERT_TRUE(test::RewriteKeepingSizeAndTime(Path(title), kOther));
+    EXPECT_EQ(store_.ChangeSince(title, shown), FileChange::Changed);
+    ASSERT_EQ(::unlink(Path(title).c_str()), 0);
+    EXPECT_EQ(store_.ChangeSince(title, shown), FileChange::Gone);
+}
+
 // A file the user can no longer read may hold anything: it is not taken as unchanged.
 TEST_F(ChangeSinceFixture, AFileNoLongerReadableCountsAsChanged) {
     TORVELA_SKIP_IF_ROOT();

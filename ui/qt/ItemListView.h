@@ -8,7 +8,7 @@ namespace torvela {
 
 class ItemListModel;
 
-// The item list, on a model of its own (ui/ItemListModel.h). Every command acts on the current
+// The item list, on a model of its own (ui/qt/ItemListModel.h). Every command acts on the current
 // entry, so the list keeps it selected: a click below the last entry, or ctrl with a click or
 // the space bar on the selected entry, would otherwise take the highlight off an entry that stays
 // current.

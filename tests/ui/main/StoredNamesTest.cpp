@@ -172,5 +172,22 @@ TEST_F(StoredNamesTest, TwoNamesThatShowAlikeAreSavedEachToItsOwnFile) {
     }
 }
 
+// Another program rewrites the code page 932 銀行 once it is shown: its save asks; the UTF-8 one's,
+// which shows alike, does not.
+TEST_F(StoredNamesTest, AChangeElsewhereIsSeenUnderTheNameThatHasIt) {
+    Select(Row(kGinkou));
+    ASSERT_TRUE(WriteBytes(store.ItemPath(kGinkou), BytesOf(Sample("other"))));
+    window.txtCustom[1].SetText("edited");
+    desktop.SetNextAnswers({Answer::No});
+    Click(Button::SaveItem);
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmChangedElsewhere}));
+    EXPECT_EQ(ReadBytes(store.ItemPath(kGinkou)), BytesOf(Sample("other")));
+
+    Select(Row("銀行"));
+    window.txtCustom[1].SetText("edited");
+    Click(Button::SaveItem);
+    EXPECT_EQ(desktop.calls, Calls{"Beep"});
+}
+
 }  // namespace
 }  // namespace torvela
