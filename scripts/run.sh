@@ -32,8 +32,9 @@ if [ ! -e "$folder/data" ] && [ ! -L "$folder/data" ]; then
     if [ -d "$old" ]; then
         copy=$(mktemp -d "$folder/.data-copy-XXXXXX")
         cp -a "$old/." "$copy"
-        # Passwords in plain text: the copy is private to the user (mktemp makes the folder 0700),
-        # whatever the old build folder allowed.
+        # Passwords in plain text: the copy is private to the user, whatever the old build folder
+        # allowed (cp -a gave the folder its mode).
+        chmod 0700 "$copy"
         find "$copy" -type f -exec chmod 0600 {} +
         mv -T "$copy" "$folder/data"
         shortcuts=("$build"/*.url)

@@ -33,9 +33,12 @@ fi
 
 # What an earlier run.sh left in the build folder: items, and a shortcut file beside them.
 mkdir -p "$build/data"
-chmod 0700 "$build/data"
+# As an older version or a careless copy left them: readable by everyone.
+chmod 0755 "$build/data"
 cp "$windows_items"/* "$build/data/"
+chmod 0644 "$build/data"/*
 printf '[InternetShortcut]\r\nURL=https://old.example/\r\n' >"$build/Old.url"
+chmod 0644 "$build/Old.url"
 cp -a "$build/data" "$e2e_scratch/old-items"
 cp -a "$build/Old.url" "$e2e_scratch/Old.url"
 
@@ -53,7 +56,9 @@ adopt_main_window
     fail "run.sh did not say that it copied the items: $(tail -n 5 "$e2e_scratch/run1.log")"
 diff -r "$e2e_scratch/old-items" "$folder/data" >&2 || fail "the items were not copied whole"
 [ "$(stat -c %a "$folder/data")" = 700 ] || fail "the copied data folder is not private"
+[ "$(stat -c %a "$folder/data"/* | sort -u)" = 600 ] || fail "the copied items are not private"
 cmp "$e2e_scratch/Old.url" "$folder/Old.url" || fail "the shortcut file was not copied"
+[ "$(stat -c %a "$folder/Old.url")" = 600 ] || fail "the copied shortcut file is not private"
 validate_desktop_files "$prefix"
 if readelf -S "$folder/torvela" | grep -qE '\.(symtab|debug_info)'; then
     fail "the installed program is not stripped"
