@@ -106,5 +106,26 @@ TEST_F(PermissionsTest, AReadOnlyFolderIsReportedAsNotWritable) {
     EXPECT_EQ(ItemStore(temp_.Path("fresh")).CreateDataFolder(), EACCES);
 }
 
+// Through a link the file it leads to decides: its own mode, and its folder, where the temporary
+// file goes.
+TEST_F(PermissionsTest, ALinkedItemIsWrittenOnlyWhereItsTargetMayBe) {
+    const std::string synced = temp_.Path("synced");
+    ASSERT_EQ(::mkdir(synced.c_str(), 0700), 0);
+    ASSERT_TRUE(test::WriteBytes(synced + "/bank.txt", Bytes("https://bank.example/")));
+    ASSERT_EQ(::symlink((synced + "/bank.txt").c_str(), (data_ + "/bank.txt").c_str()), 0);
+    const Item edited{.Title = "bank", .URL = "https://edited.example/"};
+
+    Chmod(synced + "/bank.txt", 0400);
+    EXPECT_EQ(store_.SaveItem("bank", edited), (SaveResult{SaveOutcome::Failed, EACCES}));
+    Chmod(synced + "/bank.txt", 0600);
+    Chmod(synced, 0500);
+    EXPECT_EQ(store_.SaveItem("bank", edited), (SaveResult{SaveOutcome::Failed, EACCES}));
+    Chmod(synced, 0700);
+
+    EXPECT_EQ(FolderBytes(synced), (Files{{"bank.txt", Bytes("https://bank.example/")}}));
+    EXPECT_EQ(store_.SaveItem("bank", edited), SaveResult{});
+    EXPECT_EQ(test::ReadBytes(synced + "/bank.txt"), EncodeItemFile(edited).value());
+}
+
 }  // namespace
 }  // namespace torvela
