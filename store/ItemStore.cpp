@@ -20,17 +20,8 @@ namespace {
 constexpr std::string_view kExtension = ".txt";
 
 bool EndsWithExtensionInAnyCase(std::string_view name) {
-    if (name.size() < kExtension.size()) {
-        return false;
-    }
-    const std::string_view end = name.substr(name.size() - kExtension.size());
-    for (std::size_t i = 0; i < end.size(); ++i) {
-        const char c = end[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kExtension[i]) {
-            return false;
-        }
-    }
-    return true;
+    return name.size() >= kExtension.size() &&
+           EqualIgnoringAsciiCase(name.substr(name.size() - kExtension.size()), kExtension);
 }
 
 // Saving under a title the user sees with a separator would leave the folder on Windows, where
