@@ -152,6 +152,7 @@ void MainController::lstMain_Click() {
     ItemRead read = store_.ReadItem(title);
     shownStoredName_ = title;
     shownFingerprint_ = std::move(read.fingerprint);
+    shownError_ = read.error;
     if (read.state == ReadState::Unreadable) {
         read.item.Comment = UnreadableMark(read.error);
     }

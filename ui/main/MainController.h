@@ -35,6 +35,9 @@ class MainController {
     // Whether the boxes were filled with the whole of the selected item: only then may a save
     // replace its file with them.
     bool ShownItemIsWhole() const { return shownState_ == ReadState::Whole; }
+    ReadState ShownItemState() const { return shownState_; }
+    // Why the shown item could not be read, when it is Unreadable.
+    int ShownReadError() const { return shownError_; }
 
     // The stored name of the item the boxes were last filled with; empty before the first.
     const std::string& ShownStoredName() const { return shownStoredName_; }
@@ -62,6 +65,7 @@ class MainController {
     DesktopServices& desktop_;
     int loadCount_ = 0;
     ReadState shownState_ = ReadState::Whole;
+    int shownError_ = 0;
     std::string shownStoredName_;
     std::optional<ItemFingerprint> shownFingerprint_;
     std::string shownComment_;  // what the selection display put into the comment box

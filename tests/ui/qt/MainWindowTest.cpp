@@ -19,8 +19,8 @@
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/main/WindowTexts.h"
-#include "ui/qt/ItemListView.h"
 #include "ui/main/BoxBounds.h"
+#include "ui/qt/ItemListView.h"
 
 namespace torvela {
 namespace {
@@ -217,7 +217,7 @@ TEST_F(MainWindowTest, AHugeSparseFileIsShownInPartWithinTheBoxBoundsAndNeverSav
     EXPECT_LE(comment.size(), static_cast<qsizetype>(box_bounds::kPageChars + 1));
 
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(4320 / 15 + 8, 4920 / 15 + 8));
-    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"Beep", test::kSaveFailed}));
+    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"Beep", test::kShownInPartSaveRefused}));
     struct stat st {};
     ASSERT_EQ(::stat(huge.c_str(), &st), 0);
     EXPECT_EQ(st.st_size, kSize);
