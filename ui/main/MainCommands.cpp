@@ -252,7 +252,9 @@ void MainCommands::SaveItem() {
     if (item.Title == ShownTitle(storedTitle)) {
         item.Title = storedTitle;
     }
-    const SaveResult saved = store_.SaveItem(storedTitle, item);
+    // Boxes left as they were shown save the file as it was read: the fields cannot hold every
+    // file written elsewhere (a lone CR in a line, a missing line, the NEC and IBM rows' codes).
+    const SaveResult saved = store_.SaveItem(storedTitle, item, controller_.UneditedBytes());
     switch (saved.outcome) {
         case SaveOutcome::Written:
             controller_.ReloadItemList();

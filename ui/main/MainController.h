@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/DesktopServices.h"
 #include "store/ItemStore.h"
@@ -51,6 +52,11 @@ class MainController {
     // may have a lone LF or CR.
     std::string CommentToSave(const std::string& boxText) const;
 
+    // The shown item's file as it was read, while every field's box still holds what the
+    // selection display put there (the title aside); nullopt once one differs, or when the
+    // boxes do not hold the whole file.
+    std::optional<std::string_view> UneditedBytes() const;
+
     int LoadCount() const { return loadCount_; }
 
   private:
@@ -68,7 +74,7 @@ class MainController {
     int shownError_ = 0;
     std::string shownStoredName_;
     std::optional<ItemFingerprint> shownFingerprint_;
-    std::string shownComment_;  // what the selection display put into the comment box
+    Item shownItem_;  // what the selection display put into the boxes
 };
 
 }  // namespace torvela
