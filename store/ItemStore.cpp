@@ -37,12 +37,15 @@ struct Prepared {
 };
 
 // Everything that can be refused is refused here, before any file is touched.
-Prepared Prepare(const Item& item) {
+Prepared Prepare(const Item& item, std::optional<std::string_view> asRead) {
     if (HasNul(item.Title)) {
         return {SaveOutcome::Unencodable, {}};
     }
     if (RefusedTitle(item.Title)) {
         return {SaveOutcome::TitleRefused, {}};
+    }
+    if (asRead) {
+        return {SaveOutcome::Written, std::string(*asRead)};
     }
     std::optional<std::string> bytes = EncodeItemFile(item);
     if (!bytes) {
@@ -125,8 +128,8 @@ TitleListing ItemStore::ListTitles() const {
     return result;
 }
 
-SaveResult ItemStore::StoreItem(const Item& item) const {
-    const Prepared prepared = Prepare(item);
+SaveResult ItemStore::StoreItem(const Item& item, std::optional<std::string_view> asRead) const {
+    const Prepared prepared = Prepare(item, asRead);
     if (prepared.refusal != SaveOutcome::Written) {
         return {prepared.refusal};
     }
@@ -198,11 +201,12 @@ SaveResult ItemStore::CreateNewItem() const {
     return StoreItem(NewItemTemplate());
 }
 
-SaveResult ItemStore::SaveItem(const std::string& oldTitle, const Item& item) const {
+SaveResult ItemStore::SaveItem(const std::string& oldTitle, const Item& item,
+                               std::optional<std::string_view> asRead) const {
     if (item.Title == oldTitle) {
-        return StoreItem(item);
+        return StoreItem(item, asRead);
     }
-    const Prepared prepared = Prepare(item);
+    const Prepared prepared = Prepare(item, asRead);
     if (prepared.refusal != SaveOutcome::Written) {
         return {prepared.refusal};
     }

@@ -161,6 +161,48 @@ TEST_F(ItemStoreTest, ReadsAWindowsFileAndSavesItBackByteForByte) {
     EXPECT_EQ(Get("社内ポータル"), original);
 }
 
+// Files whose fields cannot carry them: a lone CR inside the URL line, the NEC and IBM rows'
+// codes that decode to characters code page 932 also has elsewhere, five lines with no comment.
+// Their fields encode to other bytes; saved as read, they keep theirs, under a new title too.
+TEST_F(ItemStoreTest, SavesTheBytesAsReadInPlaceOfTheFields) {
+    for (const char* name : {"lone-cr-in-url", "nec-ibm-rows", "five-lines"}) {
+        SCOPED_TRACE(name);
+        const auto original = ReadBytes(test::FixturePath("unedited/"s + name + ".txt"));
+        ASSERT_TRUE(original.has_value());
+        Put(name, *original);
+        const ItemRead read = store_.ReadItem(name);
+        ASSERT_TRUE(read.fingerprint.has_value());
+        ASSERT_NE(Encoded(read.item), *original);
+
+        EXPECT_EQ(store_.SaveItem(name, read.item, read.fingerprint->bytes).outcome,
+                  SaveOutcome::Written);
+        EXPECT_EQ(Get(name), original);
+
+        Item renamed = read.item;
+        renamed.Title = name + "-renamed"s;
+        EXPECT_EQ(store_.SaveItem(name, renamed, read.fingerprint->bytes).outcome,
+                  SaveOutcome::Written);
+        EXPECT_EQ(Get(renamed.Title), original);
+        EXPECT_FALSE(std::filesystem::exists(File(name)));
+    }
+}
+
+// The bytes stand in for the fields only: the title is refused as always.
+TEST_F(ItemStoreTest, ASaveAsReadRefusesTheTitlesAnySaveRefuses) {
+    Put("memo", FormerBytes());
+    Put("taken", Encoded(Sample("taken")));
+    const std::string bytes = FormerBytes();
+    for (const auto& [title, refusal] : {std::pair{"a/b"s, SaveOutcome::TitleRefused},
+                                         std::pair{"a\\b"s, SaveOutcome::TitleRefused},
+                                         std::pair{"taken"s, SaveOutcome::TitleTaken},
+                                         std::pair{"a\0b"s, SaveOutcome::Unencodable}}) {
+        Item item = Sample(title);
+        EXPECT_EQ(store_.SaveItem("memo", item, bytes).outcome, refusal) << title;
+    }
+    EXPECT_EQ(Listing(), (Names{"memo.txt", "taken.txt"}));
+    EXPECT_EQ(Get("taken"), Encoded(Sample("taken")));
+}
+
 // ---- SaveItem ----
 
 TEST_F(ItemStoreTest, SaveUnderTheSameTitleRewritesInPlace) {

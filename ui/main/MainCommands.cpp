@@ -22,9 +22,27 @@ constexpr const char* kSaveFailedPrompt =
 constexpr const char* kDeleteFailedTitle = "ファイルを削除できません。";
 constexpr const char* kDeleteFailedPrompt =
     "処理を中断します。\r\nアイテムのファイルが見つからないか、削除が許可されていません。";
+// A save that cannot be right whatever the boxes hold: the file the boxes came from is gone, or
+// they hold less than it does.
+constexpr const char* kGoneSavePrompt =
+    "処理を中断します。\r\nアイテムのファイルが他のプログラムによって削除されたか、"
+    "名前が変更されています。何も書き込んでいません。";
+constexpr const char* kShownInPartSavePrompt =
+    "処理を中断します。\r\nアイテムが大きすぎるため、一部だけを表示しています。"
+    "何も書き込んでいません。";
+
+std::string UnreadableSavePrompt(int error) {
+    return "処理を中断します。\r\nアイテムのファイルを読み込めなかったため、"
+           "何も書き込んでいません。\r\n" +
+           ReasonLine(error);
+}
+
+// Every write the disk refused, whichever command asked for it, says why under this title.
 constexpr const char* kWriteFailedTitle = "ファイルを書き込めません。";
-constexpr const char* kNewItemFailedPrompt =
-    "処理を中断します。\r\n「新規データ」を書き込めませんでした。";
+
+std::string NewItemFailedPrompt(int error) {
+    return "処理を中断します。\r\n「新規データ」を書き込めませんでした。\r\n" + ReasonLine(error);
+}
 
 // A save or shortcut the disk refused: no character of the user's to look for.
 std::string ItemWriteFailedPrompt(int error) {
@@ -130,7 +148,7 @@ void MainCommands::WriteShortcut() {
     const SaveResult written = shortcuts_.WriteShortcut(title, controls_.txtURL.Text());
     if (written.error != 0) {
         desktop_.ShowMessageBox(ShortcutFailedPrompt(shortcuts_.ShortcutPath(title), written.error),
-                                MessageStyle::ErrorOk, kSaveFailedTitle);
+                                MessageStyle::ErrorOk, kWriteFailedTitle);
     }
 }
 
@@ -154,8 +172,9 @@ void MainCommands::NewItem() {
             return;
         }
     }
-    if (store_.CreateNewItem().outcome != SaveOutcome::Written) {
-        desktop_.ShowMessageBox(kNewItemFailedPrompt, MessageStyle::ErrorOk, kWriteFailedTitle);
+    if (const SaveResult created = store_.CreateNewItem();
+        created.outcome != SaveOutcome::Written) {
+        ShowNewItemFailed(created.error);
         return;
     }
     controller_.ReloadItemList();
@@ -177,8 +196,16 @@ void MainCommands::DeleteItem() {
             return;
         }
     }
-    // A listing that fails now leaves the list as far as it was read; nothing is written.
-    controller_.ReloadItemListKeepingAnItem();
+    // A listing that fails now leaves the list as far as it was read; nothing is written. The
+    // last item gone, the template that takes its place may be refused like any write.
+    const std::optional<FolderProblem> problem = controller_.ReloadItemListKeepingAnItem();
+    if (problem && problem->step == FolderProblem::Step::Write) {
+        ShowNewItemFailed(problem->error);
+    }
+}
+
+void MainCommands::ShowNewItemFailed(int error) {
+    desktop_.ShowMessageBox(NewItemFailedPrompt(error), MessageStyle::ErrorOk, kWriteFailedTitle);
 }
 
 void MainCommands::SaveItem() {
@@ -186,9 +213,17 @@ void MainCommands::SaveItem() {
         return;
     }
     // Boxes that hold less than the file would replace the rest of it, unseen.
-    if (!controller_.ShownItemIsWhole()) {
-        desktop_.ShowMessageBox(kSaveFailedPrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
-        return;
+    switch (controller_.ShownItemState()) {
+        case ReadState::Whole:
+            break;
+        case ReadState::Cut:
+            desktop_.ShowMessageBox(kShownInPartSavePrompt, MessageStyle::ErrorOk,
+                                    kSaveFailedTitle);
+            return;
+        case ReadState::Unreadable:
+            desktop_.ShowMessageBox(UnreadableSavePrompt(controller_.ShownReadError()),
+                                    MessageStyle::ErrorOk, kSaveFailedTitle);
+            return;
     }
     // Another program's newer content is never replaced unasked, and a file it removed or
     // renamed is not brought back under the name it gave up.
@@ -201,7 +236,7 @@ void MainCommands::SaveItem() {
             }
             break;
         case FileChange::Gone:
-            desktop_.ShowMessageBox(kSaveFailedPrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
+            desktop_.ShowMessageBox(kGoneSavePrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
             return;
     }
     const std::string storedTitle = SelectedTitle();
@@ -217,7 +252,9 @@ void MainCommands::SaveItem() {
     if (item.Title == ShownTitle(storedTitle)) {
         item.Title = storedTitle;
     }
-    const SaveResult saved = store_.SaveItem(storedTitle, item);
+    // Boxes left as they were shown save the file as it was read: the fields cannot hold every
+    // file written elsewhere (a lone CR in a line, a missing line, the NEC and IBM rows' codes).
+    const SaveResult saved = store_.SaveItem(storedTitle, item, controller_.UneditedBytes());
     switch (saved.outcome) {
         case SaveOutcome::Written:
             controller_.ReloadItemList();
@@ -225,16 +262,19 @@ void MainCommands::SaveItem() {
         case SaveOutcome::Failed:
         case SaveOutcome::RenamedNotWritten:
             desktop_.ShowMessageBox(ItemWriteFailedPrompt(saved.error), MessageStyle::ErrorOk,
-                                    kSaveFailedTitle);
+                                    kWriteFailedTitle);
             // Renamed, the item shows under its new title with its former content; otherwise the
             // boxes keep the edits for another try.
             if (saved.outcome == SaveOutcome::RenamedNotWritten) {
                 controller_.ReloadItemList();
             }
             return;
+        case SaveOutcome::NotFound:
+            // Gone between the check above and the write.
+            desktop_.ShowMessageBox(kGoneSavePrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
+            return;
         case SaveOutcome::TitleTaken:
         case SaveOutcome::TitleRefused:
-        case SaveOutcome::NotFound:
         case SaveOutcome::Unencodable:
             desktop_.ShowMessageBox(kSaveFailedPrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
             PointAtRefusal(saved.outcome);

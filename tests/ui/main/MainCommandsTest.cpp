@@ -331,7 +331,8 @@ TEST_P(RefusedSaveTest, ReportsTheFailureAndKeepsTheEdits) {
 
     Save(c.title);
 
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+    // A file removed since it was shown is a cause of its own; the rest are the user's to mend.
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", c.removeOldFile ? kGoneSaveRefused : kSaveFailed}));
     EXPECT_EQ(DataFiles(), filesBefore);
     EXPECT_EQ(Stored("gamma"), BytesOf(Sample("gamma")));
     EXPECT_EQ(window.lstMain.ListIndex(), 1);
@@ -430,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveTest, AStaleTitleTakesTheFocusNowhere) {
     ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
     Save("delta");
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kGoneSaveRefused}));
     for (const FakeTextBox* box : {&window.txtTitle, &window.txtURL, &window.txtText}) {
         EXPECT_FALSE(box->focused);
     }
