@@ -30,6 +30,10 @@ int PictureCanvas::Length(double units) const {
     return std::max(1, static_cast<int>(std::round(units * scale_)));
 }
 
+int PictureCanvas::Border(double units) const {
+    return std::max(1, static_cast<int>(std::ceil(units * scale_ - 0.5)));
+}
+
 QRect PictureCanvas::Span(double left, double top, double right, double bottom) const {
     const int x = Edge(left);
     const int y = Edge(top);
@@ -81,7 +85,7 @@ void PictureCanvas::Fill(const QPainterPath& shape, const QColor& colour) {
 QPainterPath PictureCanvas::Outlined(const QPainterPath& shape, double border,
                                      const QColor& outline, const QColor& fill) {
     QPainterPathStroker stroker;
-    stroker.setWidth(2.0 * Length(border));
+    stroker.setWidth(2.0 * Border(border));
     stroker.setJoinStyle(Qt::MiterJoin);
     const QPainterPath inside = shape.subtracted(stroker.createStroke(shape));
     Fill(shape, outline);

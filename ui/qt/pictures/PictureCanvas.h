@@ -24,6 +24,9 @@ class PictureCanvas {
     // A length in whole device pixels, at least one, the same wherever it is drawn: features of
     // one size in the drawing keep one size on every device.
     int Length(double units) const;
+    // The width of an outline: as Length, but halves round down, so that outlines stay as fine
+    // as the hand-drawn forms' (one device pixel at 3x as at 2x).
+    int Border(double units) const;
 
     // A box by its edges: what meets in the drawing meets on the device.
     QRect Span(double left, double top, double right, double bottom) const;
