@@ -136,30 +136,45 @@ TEST_F(ItemListTest, OnlyTheLeftButtonOpensAnEntryByDoubleClick) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gestures, ItemListSelectionTest,
+    ::testing::Values(Gesture{"ClickBelowTheLastEntry",
+                              [](ItemListView& list) {
+                                  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                                                    BelowTheLastEntry(list));
+                              }},
+                      Gesture{"RightClickBelowTheLastEntry",
+                              [](ItemListView& list) {
+                                  QTest::mouseClick(list.viewport(), Qt::RightButton, {},
+                                                    BelowTheLastEntry(list));
+                              }},
+                      Gesture{"CtrlClickBelowTheLastEntry",
+                              [](ItemListView& list) {
+                                  QTest::mouseClick(list.viewport(), Qt::LeftButton,
+                                                    Qt::ControlModifier, BelowTheLastEntry(list));
+                              }},
+                      Gesture{"CtrlClickTheSelectedEntry",
+                              [](ItemListView& list) {
+                                  QTest::mouseClick(list.viewport(), Qt::LeftButton,
+                                                    Qt::ControlModifier, OnTheSelectedEntry(list));
+                              }},
+                      Gesture{"CtrlSpace",
+                              [](ItemListView& list) {
+                                  QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+                              }},
+                      // From the selected entry down past the last one, the button held.
+                      Gesture{"DragBelowTheLastEntry",
+                              [](ItemListView& list) {
+                                  QTest::mousePress(list.viewport(), Qt::LeftButton, {},
+                                                    OnTheSelectedEntry(list));
+                                  QTest::mouseMove(list.viewport(), BelowTheLastEntry(list));
+                                  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {},
+                                                      BelowTheLastEntry(list));
+                              }}),
+    [](const ::testing::TestParamInfo<Gesture>& info) { return std::string(info.param.name); });
+
+// Only the left button selects, as in the platform's list box.
+INSTANTIATE_TEST_SUITE_P(
+    OtherButtons, ItemListSelectionTest,
     ::testing::Values(
-        Gesture{"ClickBelowTheLastEntry",
-                [](ItemListView& list) {
-                    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, BelowTheLastEntry(list));
-                }},
-        Gesture{"RightClickBelowTheLastEntry",
-                [](ItemListView& list) {
-                    QTest::mouseClick(list.viewport(), Qt::RightButton, {},
-                                      BelowTheLastEntry(list));
-                }},
-        Gesture{"CtrlClickBelowTheLastEntry",
-                [](ItemListView& list) {
-                    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
-                                      BelowTheLastEntry(list));
-                }},
-        Gesture{"CtrlClickTheSelectedEntry",
-                [](ItemListView& list) {
-                    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
-                                      OnTheSelectedEntry(list));
-                }},
-        Gesture{
-            "CtrlSpace",
-            [](ItemListView& list) { QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier); }},
-        // Only the left button selects, as in the platform's list box.
         Gesture{"RightClickAnotherEntry",
                 [](ItemListView& list) {
                     QTest::mouseClick(list.viewport(), Qt::RightButton, {}, OnAnotherEntry(list));
@@ -178,14 +193,6 @@ INSTANTIATE_TEST_SUITE_P(
                 QTest::mousePress(list.viewport(), Qt::MiddleButton, {}, OnTheSelectedEntry(list));
                 QTest::mouseMove(list.viewport(), OnAnotherEntry(list));
                 QTest::mouseRelease(list.viewport(), Qt::MiddleButton, {}, OnAnotherEntry(list));
-            }},
-        // From the selected entry down past the last one, the button held.
-        Gesture{
-            "DragBelowTheLastEntry",
-            [](ItemListView& list) {
-                QTest::mousePress(list.viewport(), Qt::LeftButton, {}, OnTheSelectedEntry(list));
-                QTest::mouseMove(list.viewport(), BelowTheLastEntry(list));
-                QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, BelowTheLastEntry(list));
             }}),
     [](const ::testing::TestParamInfo<Gesture>& info) { return std::string(info.param.name); });
 
