@@ -92,12 +92,12 @@ void MainCommands::Run(Button button) {
             SaveItem();
             return;
         case Button::CopyCustom1:
-            CopyToClipboard(*controls_.txtCustom[1], false);
+            CopyToClipboard(*controls_.txtCustom[custom::Field1Value], false);
             return;
         case Button::CopyCustom2:
             // A masked value is a password: keep it out of clipboard histories.
-            CopyToClipboard(*controls_.txtCustom[3],
-                            !controls_.txtCustom[3]->PasswordChar().empty());
+            CopyToClipboard(*controls_.txtCustom[custom::Field2Value],
+                            !controls_.txtCustom[custom::Field2Value]->PasswordChar().empty());
             return;
         case Button::ClearClipboard:
             desktop_.ClearClipboard();
@@ -242,10 +242,10 @@ void MainCommands::SaveItem() {
     const std::string storedTitle = SelectedTitle();
     Item item{.Title = controls_.txtTitle.Text(),
               .URL = controls_.txtURL.Text(),
-              .Custom1Title = controls_.txtCustom[0]->Text(),
-              .Custom1Value = controls_.txtCustom[1]->Text(),
-              .Custom2Title = controls_.txtCustom[2]->Text(),
-              .Custom2Value = controls_.txtCustom[3]->Text(),
+              .Custom1Title = controls_.txtCustom[custom::Field1Title]->Text(),
+              .Custom1Value = controls_.txtCustom[custom::Field1Value]->Text(),
+              .Custom2Title = controls_.txtCustom[custom::Field2Title]->Text(),
+              .Custom2Value = controls_.txtCustom[custom::Field2Value]->Text(),
               .Comment = controller_.CommentToSave(controls_.txtText.Text())};
     // A title box that still shows the entry keeps the item under its stored name, whatever
     // bytes that name has: code page 932 names copied from Windows are never renamed unasked.
@@ -293,9 +293,12 @@ void MainCommands::PointAtRefusal(SaveOutcome outcome) {
     if (outcome != SaveOutcome::Unencodable) {
         return;
     }
-    const std::array<TextBox*, 6> boxes = {&controls_.txtURL,      controls_.txtCustom[0],
-                                           controls_.txtCustom[1], controls_.txtCustom[2],
-                                           controls_.txtCustom[3], &controls_.txtText};
+    const std::array<TextBox*, 6> boxes = {&controls_.txtURL,
+                                           controls_.txtCustom[custom::Field1Title],
+                                           controls_.txtCustom[custom::Field1Value],
+                                           controls_.txtCustom[custom::Field2Title],
+                                           controls_.txtCustom[custom::Field2Value],
+                                           &controls_.txtText};
     for (TextBox* box : boxes) {
         if (const std::optional<TextSpan> at =
                 FindUnstorable(box->Text(), box != &controls_.txtText)) {

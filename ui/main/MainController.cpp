@@ -164,13 +164,13 @@ void MainController::lstMain_Click() {
     shownItem_ = std::move(fitted.item);
     const Item& item = shownItem_;
     controls_.txtURL.SetText(item.URL);
-    controls_.txtCustom[0]->SetText(item.Custom1Title);
-    controls_.txtCustom[1]->SetText(item.Custom1Value);
-    controls_.txtCustom[2]->SetText(item.Custom2Title);
-    controls_.txtCustom[3]->SetText(item.Custom2Value);
+    controls_.txtCustom[custom::Field1Title]->SetText(item.Custom1Title);
+    controls_.txtCustom[custom::Field1Value]->SetText(item.Custom1Value);
+    controls_.txtCustom[custom::Field2Title]->SetText(item.Custom2Title);
+    controls_.txtCustom[custom::Field2Value]->SetText(item.Custom2Value);
     controls_.txtText.SetText(item.Comment);
-    controls_.txtCustom[3]->SetPasswordChar(NamesPassword(controls_.txtCustom[2]->Text()) ? "*"
-                                                                                          : "");
+    controls_.txtCustom[custom::Field2Value]->SetPasswordChar(
+        NamesPassword(controls_.txtCustom[custom::Field2Title]->Text()) ? "*" : "");
     ShowPosition();
 }
 
@@ -189,12 +189,13 @@ std::optional<std::string_view> MainController::UneditedBytes() const {
     if (!shownFingerprint_ || shownState_ != ReadState::Whole) {
         return std::nullopt;
     }
-    const bool unedited = controls_.txtURL.Text() == shownItem_.URL &&
-                          controls_.txtCustom[0]->Text() == shownItem_.Custom1Title &&
-                          controls_.txtCustom[1]->Text() == shownItem_.Custom1Value &&
-                          controls_.txtCustom[2]->Text() == shownItem_.Custom2Title &&
-                          controls_.txtCustom[3]->Text() == shownItem_.Custom2Value &&
-                          controls_.txtText.Text() == WithCrLfLineBreaks(shownItem_.Comment);
+    const bool unedited =
+        controls_.txtURL.Text() == shownItem_.URL &&
+        controls_.txtCustom[custom::Field1Title]->Text() == shownItem_.Custom1Title &&
+        controls_.txtCustom[custom::Field1Value]->Text() == shownItem_.Custom1Value &&
+        controls_.txtCustom[custom::Field2Title]->Text() == shownItem_.Custom2Title &&
+        controls_.txtCustom[custom::Field2Value]->Text() == shownItem_.Custom2Value &&
+        controls_.txtText.Text() == WithCrLfLineBreaks(shownItem_.Comment);
     if (!unedited) {
         return std::nullopt;
     }

@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainCommandsTest, CopyButtonsLeaveTheClipboardAloneForAnEmptyBox) {
     window.txtURL.SetText("");
-    window.txtCustom[1].SetText("");
-    window.txtCustom[3].SetText("");
+    window.txtCustom[custom::Field1Value].SetText("");
+    window.txtCustom[custom::Field2Value].SetText("");
     for (const Button button : {Button::CopyUrl, Button::CopyCustom1, Button::CopyCustom2}) {
         Click(button);
     }
@@ -114,7 +114,7 @@ TEST_F(MainCommandsTest, CopyButtonsLeaveTheClipboardAloneForAnEmptyBox) {
 TEST_F(MainCommandsTest, AMaskedValueIsCopiedAsASecretInPlainText) {
     ASSERT_EQ(store.StoreItem(Sample("0-bank", "PASSWORD")).outcome, SaveOutcome::Written);
     controller.ReloadItemList();
-    ASSERT_EQ(window.txtCustom[3].PasswordChar(), "*");
+    ASSERT_EQ(window.txtCustom[custom::Field2Value].PasswordChar(), "*");
     desktop.calls.clear();
 
     Click(Button::CopyCustom2);
@@ -183,7 +183,7 @@ TEST_F(MainCommandsTest, DeletingTheLastItemBringsBackTheTemplate) {
     EXPECT_EQ(DataFiles(), Names{"新規データ.txt"});
     EXPECT_EQ(Stored("新規データ"), BytesOf(NewItemTemplate()));
     EXPECT_EQ(window.lstMain.Entries(), Names{"新規データ"});
-    EXPECT_EQ(window.txtCustom[3].Shown(), "********");
+    EXPECT_EQ(window.txtCustom[custom::Field2Value].Shown(), "********");
     EXPECT_EQ(window.staMain.PanelText(2), "1/1");
 }
 
@@ -247,7 +247,7 @@ class SaveTest : public MainCommandsTest {
         MainCommandsTest::SetUp();
         Select(1);
         window.txtURL.SetText("https://edited.example/");
-        window.txtCustom[3].SetText("new secret");
+        window.txtCustom[custom::Field2Value].SetText("new secret");
         window.txtText.SetText("edited\r\ncomment");
     }
 

@@ -156,7 +156,7 @@ TEST_F(MainFaultsTest, AnOversizedItemIsShownInPartAndMarkedSo) {
     EXPECT_EQ(comment.substr(comment.size() - kFFFD.size()), kFFFD);
     // One line of "x": the box takes one page's worth of it.
     EXPECT_EQ(comment, std::string(box_bounds::kPageChars, 'x') + kFFFD);
-    EXPECT_EQ(window.txtCustom[3].Shown(), std::string(11, '*'));
+    EXPECT_EQ(window.txtCustom[custom::Field2Value].Shown(), std::string(11, '*'));
 }
 
 class SavedAsShown : public MainFaultsTest, public ::testing::WithParamInterface<Stand> {};

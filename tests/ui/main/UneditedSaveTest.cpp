@@ -80,13 +80,13 @@ TEST_P(UneditedSave, ABoxPutBackAsShownStillKeepsTheBytes) {
 
 // An edit writes the boxes, as the fields hold them.
 TEST_P(UneditedSave, AnEditedBoxWritesTheFields) {
-    window.txtCustom[1].SetText("edited");
+    window.txtCustom[custom::Field1Value].SetText("edited");
     Item item{.Title = Name(),
               .URL = window.txtURL.Text(),
-              .Custom1Title = window.txtCustom[0].Text(),
+              .Custom1Title = window.txtCustom[custom::Field1Title].Text(),
               .Custom1Value = "edited",
-              .Custom2Title = window.txtCustom[2].Text(),
-              .Custom2Value = window.txtCustom[3].Text(),
+              .Custom2Title = window.txtCustom[custom::Field2Title].Text(),
+              .Custom2Value = window.txtCustom[custom::Field2Value].Text(),
               .Comment = window.txtText.Text()};
 
     Click(Button::SaveItem);
