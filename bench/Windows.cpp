@@ -75,10 +75,6 @@ std::array<QLineEdit*, 6> MakeLines(QWidget* parent) {
             Place(new QLineEdit(parent), layout::kCustomBoxes[3])};
 }
 
-std::string Tag(std::size_t custom) {
-    return std::string(layout::kCustomTags[custom]);
-}
-
 }  // namespace
 
 void RunPending() {
@@ -100,9 +96,8 @@ ListWindow::ListWindow(const ItemStore& store)
       txtText_(MakeCommentBox(window_.get())),
       staMain_(MakeStatusBar(window_.get())),
       list_(*lstMain_),
-      boxes_{QtLineEditBox(*lines_[0]),         QtLineEditBox(*lines_[1]),
-             QtLineEditBox(*lines_[2], Tag(0)), QtLineEditBox(*lines_[3], Tag(1)),
-             QtLineEditBox(*lines_[4], Tag(2)), QtLineEditBox(*lines_[5], Tag(3))},
+      boxes_{QtLineEditBox(*lines_[0]), QtLineEditBox(*lines_[1]), QtLineEditBox(*lines_[2]),
+             QtLineEditBox(*lines_[3]), QtLineEditBox(*lines_[4]), QtLineEditBox(*lines_[5])},
       text_(*txtText_),
       status_(*staMain_, TwipsRect(layout::kHintPanel), TwipsRect(layout::kPositionPanel)),
       // The program folder holds the data folder.

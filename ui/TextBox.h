@@ -18,9 +18,6 @@ class TextBox {
     virtual std::string PasswordChar() const = 0;
     virtual void SetPasswordChar(const std::string& mask) = 0;
 
-    // The free text the layout gives the box; the hover hint of the custom fields.
-    virtual std::string Tag() const = 0;
-
     // Gives the box the keyboard focus.
     virtual void SetFocus() = 0;
 

@@ -16,13 +16,11 @@ class FakeTextBox : public TextBox {
     void SetText(const std::string& text) override;
     std::string PasswordChar() const override { return mask_; }
     void SetPasswordChar(const std::string& mask) override { mask_ = mask; }
-    std::string Tag() const override { return tag; }
     void SetFocus() override { focused = true; }
     void Select(std::size_t start, std::size_t length) override {
         selected = text_.substr(start, length);
     }
 
-    std::string tag;
     bool focused = false;
     std::string selected;  // the piece of the text last selected
 

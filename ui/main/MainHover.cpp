@@ -25,23 +25,24 @@ void MainHover::Form_MouseMove() {
 }
 
 void MainHover::imgButton_MouseMove(int index) {
-    if (!IsIndex(index, controls_.imgButton.size())) {
+    if (!IsIndex(index, main_layout::kButtons.size())) {
         return;
     }
-    const Image& button = *controls_.imgButton[static_cast<std::size_t>(index)];
+    const main_layout::PictureButton& button =
+        main_layout::kButtons[static_cast<std::size_t>(index)];
     // Each coordinate is written only when it differs: moves within a button touch nothing.
-    if (controls_.shpButton.Left() != button.Left()) {
-        controls_.shpButton.SetLeft(button.Left());
+    if (controls_.shpButton.Left() != button.left) {
+        controls_.shpButton.SetLeft(button.left);
     }
-    if (controls_.shpButton.Top() != button.Top()) {
-        controls_.shpButton.SetTop(button.Top());
+    if (controls_.shpButton.Top() != button.top) {
+        controls_.shpButton.SetTop(button.top);
     }
-    SetHint(button.Tag());
+    SetHint(std::string(button.tag));
 }
 
 void MainHover::txtCustom_MouseMove(int index) {
-    if (IsIndex(index, controls_.txtCustom.size())) {
-        SetHint(controls_.txtCustom[static_cast<std::size_t>(index)]->Tag());
+    if (IsIndex(index, main_layout::kCustomTags.size())) {
+        SetHint(std::string(main_layout::kCustomTags[static_cast<std::size_t>(index)]));
     }
 }
 

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <array>
+#include <string>
 
-#include "ui/Image.h"
 #include "ui/Shape.h"
 #include "ui/StatusBar.h"
-#include "ui/TextBox.h"
-#include "ui/main/Buttons.h"
 
 namespace torvela {
 
-// What the hover feedback reads and writes.
+// What the hover feedback writes. Where the buttons sit and what the hints say never change, so
+// they are read from the layout (MainLayout.h), not from the controls.
 struct HoverControls {
-    PerButton<const Image*> imgButton;
     Shape& shpButton;
-    std::array<const TextBox*, 4> txtCustom;
     StatusBar& staMain;
 };
 

@@ -1,22 +1,18 @@
 #pragma once
 
 #include <QIcon>
-#include <string>
 #include <utility>
-
-#include "ui/Image.h"
 
 namespace torvela {
 
-// A windowless picture button: the window paints its picture and hit-tests it.
-class QtImage : public Image {
+// A windowless picture button: the window paints its picture and hit-tests it. Geometry in twips.
+class QtImage {
   public:
-    QtImage(int left, int top, std::string tag, QIcon picture = {})
-        : left_(left), top_(top), tag_(std::move(tag)), picture_(std::move(picture)) {}
+    QtImage(int left, int top, QIcon picture = {})
+        : left_(left), top_(top), picture_(std::move(picture)) {}
 
-    int Left() const override { return left_; }
-    int Top() const override { return top_; }
-    std::string Tag() const override { return tag_; }
+    int Left() const { return left_; }
+    int Top() const { return top_; }
 
     const QIcon& Picture() const { return picture_; }
     void SetPicture(const QIcon& picture) { picture_ = picture; }
@@ -24,7 +20,6 @@ class QtImage : public Image {
   private:
     int left_;
     int top_;
-    std::string tag_;
     QIcon picture_;
 };
 

@@ -2,14 +2,12 @@
 
 #include <QLineEdit>
 #include <limits>
-#include <utility>
 
 #include "ui/qt/LineBreakGuard.h"
 
 namespace torvela {
 
-QtLineEditBox::QtLineEditBox(QLineEdit& widget, std::string tag)
-    : widget_(widget), tag_(std::move(tag)) {
+QtLineEditBox::QtLineEditBox(QLineEdit& widget) : widget_(widget) {
     // QLineEdit cuts text at 32767 characters by default; a stored field has no such limit.
     widget_.setMaxLength(std::numeric_limits<int>::max());
     widget_.setValidator(new LineBreakGuard(widget_));

@@ -10,13 +10,12 @@ namespace torvela {
 // since Fusion's own is "●".
 class QtLineEditBox : public TextBox {
   public:
-    explicit QtLineEditBox(QLineEdit& widget, std::string tag = {});
+    explicit QtLineEditBox(QLineEdit& widget);
 
     std::string Text() const override;
     void SetText(const std::string& text) override;
     std::string PasswordChar() const override;
     void SetPasswordChar(const std::string& mask) override;
-    std::string Tag() const override { return tag_; }
     void SetFocus() override;
     void Select(std::size_t start, std::size_t length) override;
 
@@ -24,7 +23,6 @@ class QtLineEditBox : public TextBox {
     QLineEdit& widget_;
     std::string mask_;
     std::string styledMask_;
-    std::string tag_;
 };
 
 }  // namespace torvela

@@ -15,7 +15,6 @@ class QtPlainTextBox : public TextBox {
     void SetText(const std::string& text) override;
     std::string PasswordChar() const override { return {}; }
     void SetPasswordChar(const std::string&) override {}
-    std::string Tag() const override { return {}; }
     void SetFocus() override;
     void Select(std::size_t start, std::size_t length) override;
 

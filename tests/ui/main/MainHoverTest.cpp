@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/fakes/FakeImage.h"
 #include "tests/fakes/FakeShape.h"
 #include "tests/fakes/FakeStatusBar.h"
-#include "tests/fakes/FakeTextBox.h"
 #include "ui/main/Buttons.h"
-#include "ui/main/MainLayout.h"
 
 namespace torvela {
 namespace {
@@ -38,12 +35,7 @@ void PrintTo(const PathCase& c, std::ostream* os) {
 
 class MainHoverTest : public ::testing::TestWithParam<PathCase> {
   protected:
-    MainHoverTest() {
-        for (std::size_t i = 0; i < custom.size(); ++i) {
-            custom[i].tag = std::string(main_layout::kCustomTags[i]);
-        }
-        status.SetPanelText(1, "start");
-    }
+    MainHoverTest() { status.SetPanelText(1, "start"); }
 
     void Move(char place) {
         const std::string buttonKeys = "0123456789A";
@@ -66,24 +58,9 @@ class MainHoverTest : public ::testing::TestWithParam<PathCase> {
         // 'B' and 'O': nothing is reported.
     }
 
-    static std::vector<FakeImage> LayoutButtons() {
-        std::vector<FakeImage> images;
-        for (const auto& button : main_layout::kButtons) {
-            images.emplace_back(button.left, button.top, std::string(button.tag));
-        }
-        return images;
-    }
-
-    std::vector<FakeImage> buttons = LayoutButtons();
-    std::array<FakeTextBox, 4> custom;
     FakeShape highlight{7080, 4920};
     FakeStatusBar status;
-    MainHover hover{
-        HoverControls{{&buttons[0], &buttons[1], &buttons[2], &buttons[3], &buttons[4], &buttons[5],
-                       &buttons[6], &buttons[7], &buttons[8], &buttons[9], &buttons[10]},
-                      highlight,
-                      {&custom[0], &custom[1], &custom[2], &custom[3]},
-                      status}};
+    MainHover hover{HoverControls{highlight, status}};
 };
 
 TEST_P(MainHoverTest, HintAndHighlightFollowThePointer) {
@@ -152,13 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MainHoverIndexTest, IndicesOutsideTheArraysDoNothing) {
     FakeShape highlight{7080, 4920};
     FakeStatusBar status;
-    FakeImage image{0, 0, "x"};
-    FakeTextBox box;
-    MainHover hover{HoverControls{
-        {&image, &image, &image, &image, &image, &image, &image, &image, &image, &image, &image},
-        highlight,
-        {&box, &box, &box, &box},
-        status}};
+    MainHover hover{HoverControls{highlight, status}};
     hover.imgButton_MouseMove(static_cast<int>(kButtonCount));
     hover.imgButton_MouseMove(-1);
     hover.txtCustom_MouseMove(4);

@@ -59,8 +59,7 @@ QStatusBar* MakeStatusBar(QWidget* parent) {
 }
 
 QtImage MakeButton(const layout::PictureButton& button) {
-    return QtImage(button.left, button.top, std::string(button.tag),
-                   button.picture ? Picture(*button.picture) : QIcon());
+    return QtImage(button.left, button.top, button.picture ? Picture(*button.picture) : QIcon());
 }
 
 template <std::size_t... I>
@@ -68,17 +67,8 @@ PerButton<QtImage> MakeButtons(std::index_sequence<I...>) {
     return {MakeButton(layout::kButtons[I])...};
 }
 
-template <std::size_t... I>
-PerButton<const Image*> Images(const PerButton<QtImage>& buttons, std::index_sequence<I...>) {
-    return {&buttons[I]...};
-}
-
 QSize FixedSize() {
     return {TwipsToPixels(layout::kClientWidth), TwipsToPixels(layout::kClientHeight)};
-}
-
-std::string Tag(std::size_t customIndex) {
-    return std::string(layout::kCustomTags[customIndex]);
 }
 
 }  // namespace
@@ -100,8 +90,8 @@ MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
       list_(*lstMain_),
       title_(*txtTitle_),
       url_(*txtURL_),
-      custom_{QtLineEditBox(*txtCustom_[0], Tag(0)), QtLineEditBox(*txtCustom_[1], Tag(1)),
-              QtLineEditBox(*txtCustom_[2], Tag(2)), QtLineEditBox(*txtCustom_[3], Tag(3))},
+      custom_{QtLineEditBox(*txtCustom_[0]), QtLineEditBox(*txtCustom_[1]),
+              QtLineEditBox(*txtCustom_[2]), QtLineEditBox(*txtCustom_[3])},
       text_(*txtText_),
       status_(*staMain_, TwipsRect(layout::kHintPanel), TwipsRect(layout::kPositionPanel)),
       imgButton_(MakeButtons(std::make_index_sequence<kButtonCount>())),
@@ -109,10 +99,7 @@ MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
                  layout::kHighlight.height),
       controller_(Controls(), store, shortcuts, desktop),
       commands_(Controls(), store, shortcuts, commentWindow_, desktop, controller_),
-      hover_(HoverControls{Images(imgButton_, std::make_index_sequence<kButtonCount>()),
-                           shpButton_,
-                           {&custom_[0], &custom_[1], &custom_[2], &custom_[3]},
-                           status_}) {
+      hover_(HoverControls{shpButton_, status_}) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromUtf8(program_version::kWindowTitle));
     setWindowIcon(Picture(PictureName::Globe));

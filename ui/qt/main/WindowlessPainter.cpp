@@ -63,7 +63,7 @@ void PaintLabel(QPainter& painter, const QPalette& palette, const QRegion& expos
 
 }  // namespace
 
-QRect ButtonRect(const Image& button) {
+QRect ButtonRect(const QtImage& button) {
     return TwipsRect(button.Left(), button.Top(), main_layout::kButtonSize,
                      main_layout::kButtonSize);
 }

@@ -19,6 +19,6 @@ void PaintWindowless(QPainter& painter, const QRegion& exposed, const QPalette& 
                      const PerButton<QtImage>& buttons, const QtShape& highlight);
 
 // The button's place on the surface, in logical pixels.
-QRect ButtonRect(const Image& button);
+QRect ButtonRect(const QtImage& button);
 
 }  // namespace torvela
