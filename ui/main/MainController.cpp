@@ -104,7 +104,6 @@ int MainController::ReloadItemList() {
 // The names move into the list in one go: a large folder's would otherwise be copied, freed
 // again and added one call at a time.
 int MainController::ShowListing(TitleListing listing) {
-    loadCount_ = static_cast<int>(listing.titles.size());
     controls_.lstMain.Clear();
     controls_.lstMain.AddItems(std::move(listing.titles));
     if (controls_.lstMain.ListCount() > 0) {

@@ -57,8 +57,6 @@ class MainController {
     // boxes do not hold the whole file.
     std::optional<std::string_view> UneditedBytes() const;
 
-    int LoadCount() const { return loadCount_; }
-
   private:
     // ReloadItemList and ReloadItemListKeepingAnItem on a listing already made.
     int ShowListing(TitleListing listing);
@@ -69,7 +67,6 @@ class MainController {
     const ItemStore& store_;
     const ShortcutWriter& shortcuts_;
     DesktopServices& desktop_;
-    int loadCount_ = 0;
     ReadState shownState_ = ReadState::Whole;
     int shownError_ = 0;
     std::string shownStoredName_;

@@ -62,7 +62,7 @@ TEST_F(MainControllerTest, FirstStartCreatesTheFolderAndShowsTheTemplate) {
                                                  "PASSWORD", "コメント"}));
     EXPECT_EQ(window.txtCustom[custom::Field2Value].Shown(), "********");
     EXPECT_EQ(window.staMain.PanelText(2), "1/1");
-    EXPECT_EQ(controller.LoadCount(), 1);
+    EXPECT_EQ(window.lstMain.ListCount(), 1);
 }
 
 TEST_F(MainControllerTest, StartShowsTheAlphabeticallyFirstOfSeventeenItems) {
@@ -76,7 +76,6 @@ TEST_F(MainControllerTest, StartShowsTheAlphabeticallyFirstOfSeventeenItems) {
 
     controller.Form_Load();
 
-    EXPECT_EQ(controller.LoadCount(), 17);
     EXPECT_EQ(window.lstMain.ListCount(), 17);
     EXPECT_EQ(window.lstMain.ListIndex(), 0);
     EXPECT_EQ(Boxes(), Fields(MakeItem("Apple")));
@@ -173,7 +172,7 @@ TEST_F(MainControllerTest, ReloadSeesFilesChangedByOtherProgramsAndSelectsTheFir
     controller.ReloadItemList();
 
     EXPECT_EQ(window.lstMain.Entries(), (std::vector<std::string>{"A", "c"}));
-    EXPECT_EQ(controller.LoadCount(), 2);
+    EXPECT_EQ(window.lstMain.ListCount(), 2);
     EXPECT_EQ(Boxes(), Fields(MakeItem("A")));
     EXPECT_EQ(window.staMain.PanelText(2), "1/2");
 }
@@ -191,7 +190,7 @@ TEST_F(MainControllerTest, ReloadOfAFolderEmptiedBehindTheProgramEmptiesTheItemB
     controller.ReloadItemList();
 
     EXPECT_TRUE(window.lstMain.Entries().empty());
-    EXPECT_EQ(controller.LoadCount(), 0);
+    EXPECT_EQ(window.lstMain.ListCount(), 0);
     EXPECT_EQ(Boxes(),
               (std::vector<std::string>{"", "", shown[2], shown[3], shown[4], shown[5], ""}));
 }
@@ -224,7 +223,7 @@ TEST_F(MainControllerTest, MoreThan32767ItemsAreAllListedWithTheirTruePositions)
 
     controller.Form_Load();
 
-    EXPECT_EQ(controller.LoadCount(), kCount);
+    EXPECT_EQ(window.lstMain.ListCount(), kCount);
     EXPECT_EQ(window.staMain.PanelText(2), "1/32770");
     window.lstMain.SetListIndex(kCount - 1);
     EXPECT_EQ(window.txtTitle.Text(), "item132769");

@@ -114,7 +114,7 @@ TEST_P(ListFillOrderTest, ShowsEveryTitleInTitleOrderAndDisplaysOnlyTheFirst) {
 
     controller.ReloadItemList();
 
-    EXPECT_EQ(controller.LoadCount(), static_cast<int>(GetParam().files.size()));
+    EXPECT_EQ(list.ListCount(), static_cast<int>(GetParam().files.size()));
     EXPECT_EQ(Entries(), GetParam().expected);
     EXPECT_EQ(Shown(), AsShown(GetParam().expected));
     if (GetParam().expected.empty()) {
