@@ -31,7 +31,8 @@ struct TextSpan {
 std::optional<TextSpan> FindUnstorable(std::string_view text, bool singleLine);
 
 // Physical lines: a CR ends a line and takes a directly following LF with it; a lone LF is an
-// ordinary character; a file that ends in CR LF has no empty line after it.
+// ordinary character; a file that ends in CR LF has no empty line after it. The decoder's own
+// rule, given a name so that the tests and the fuzzer can hold it apart from the fields.
 std::vector<std::string_view> SplitPhysicalLines(std::string_view bytes);
 
 // Never fails: missing lines and lines too short to carry their quotes give empty fields. The

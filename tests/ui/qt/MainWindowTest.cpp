@@ -13,6 +13,7 @@
 #include <QTest>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
@@ -38,6 +39,17 @@ class MainWindowTest : public ::testing::Test {
     }
 
     QString Text(const char* name) { return Find<QLineEdit>(name).text(); }
+
+    // The comment window has no owner: it is a top-level window of its own.
+    static std::vector<QWidget*> CommentWindows() {
+        std::vector<QWidget*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QStringLiteral("frmComment")) {
+                found.push_back(widget);
+            }
+        }
+        return found;
+    }
 
     QString Position() {
         const auto panels = Find<QStatusBar>("staMain").findChildren<QLabel*>();
@@ -261,6 +273,7 @@ TEST_F(MainWindowTest, AnUneditedItemTheFieldsCannotCarryIsSavedByteForByte) {
 }
 
 TEST_F(MainWindowTest, FirstStartShowsTheTemplateInAFixedWindow) {
+    ASSERT_TRUE(CommentWindows().empty());
     window.Load();
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Torvela 1.0"));
@@ -272,8 +285,9 @@ TEST_F(MainWindowTest, FirstStartShowsTheTemplateInAFixedWindow) {
     EXPECT_EQ(Find<QLineEdit>("txtCustom3").displayText(), QStringLiteral("********"));
     EXPECT_EQ(Find<QPlainTextEdit>("txtText").toPlainText(), QStringLiteral("コメント"));
     EXPECT_EQ(Position(), QStringLiteral("1/1"));
-    ASSERT_NE(window.CommentWindowHost().Form(), nullptr);
-    EXPECT_FALSE(window.CommentWindowHost().Form()->isVisible());
+    const std::vector<QWidget*> comments = CommentWindows();
+    ASSERT_EQ(comments.size(), 1U);
+    EXPECT_FALSE(comments.front()->isVisible());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class MainWindow : public GothicForm {
     // The Load event: runs once, before the window is first shown.
     void Load();
 
-    QtCommentWindow& CommentWindowHost() { return commentWindow_; }
+    // Painted rather than a widget, the highlight cannot be found by name: tests see it here.
     const QtShape& Highlight() const { return shpButton_; }
 
     // The button under a point of the window surface, or -1.
