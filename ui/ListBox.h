@@ -35,7 +35,8 @@ class ListBox {
     virtual int ListIndex() const = 0;
 
     // Selecting another entry raises the list's click before this returns, so the selection
-    // display has run; selecting the entry already selected raises nothing.
+    // display has run; selecting the entry already selected raises nothing. An index that names
+    // no entry, -1 among them, leaves none selected and raises nothing.
     virtual void SetListIndex(int index) = 0;
 };
 

@@ -4,7 +4,8 @@
 
 namespace torvela {
 
-// A status bar of text panels, numbered from 1 as the window logic names them.
+// A status bar of two text panels, 1 and 2 as the window logic names them; any other number
+// names no panel, which holds nothing and takes nothing.
 class StatusBar {
   public:
     virtual ~StatusBar() = default;

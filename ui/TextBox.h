@@ -13,8 +13,8 @@ class TextBox {
     virtual std::string Text() const = 0;
     virtual void SetText(const std::string& text) = 0;
 
-    // Empty for none; otherwise the one character shown in place of each character of the text.
-    // The text itself does not change.
+    // Empty for none; otherwise the one character shown in place of each character of the text
+    // (two for one beyond U+FFFF, as the toolkit counts). The text itself does not change.
     virtual std::string PasswordChar() const = 0;
     virtual void SetPasswordChar(const std::string& mask) = 0;
 

@@ -31,7 +31,10 @@ std::string FakeListBox::List(int index) const {
 }
 
 void FakeListBox::SetListIndex(int index) {
-    if (index < -1 || index >= ListCount() || index == index_) {
+    if (index < 0 || index >= ListCount()) {
+        index = -1;
+    }
+    if (index == index_) {
         return;
     }
     index_ = index;

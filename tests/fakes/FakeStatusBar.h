@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "ui/StatusBar.h"
@@ -10,13 +11,19 @@ namespace torvela {
 class FakeStatusBar : public StatusBar {
   public:
     std::string PanelText(int panel) const override {
-        const auto found = panels_.find(panel);
-        return found == panels_.end() ? std::string() : found->second;
+        return IsPanel(panel) ? panels_[Index(panel)] : std::string();
     }
-    void SetPanelText(int panel, const std::string& text) override { panels_[panel] = text; }
+    void SetPanelText(int panel, const std::string& text) override {
+        if (IsPanel(panel)) {
+            panels_[Index(panel)] = text;
+        }
+    }
 
   private:
-    std::map<int, std::string> panels_;
+    static bool IsPanel(int panel) { return panel >= 1 && panel <= 2; }
+    static std::size_t Index(int panel) { return static_cast<std::size_t>(panel - 1); }
+
+    std::array<std::string, 2> panels_;
 };
 
 }  // namespace torvela

@@ -18,6 +18,10 @@ std::string FakeTextBox::Shown() const {
         if (!IsContinuationByte(c)) {
             shown += mask_;
         }
+        // The lead byte of a character beyond U+FFFF, which the toolkit keeps as two.
+        if (static_cast<unsigned char>(c) >= 0xF0) {
+            shown += mask_;
+        }
     }
     return shown;
 }

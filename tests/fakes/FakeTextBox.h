@@ -15,7 +15,12 @@ class FakeTextBox : public TextBox {
     std::string Text() const override { return text_; }
     void SetText(const std::string& text) override;
     std::string PasswordChar() const override { return mask_; }
-    void SetPasswordChar(const std::string& mask) override { mask_ = mask; }
+    // A multi-line box has no mask.
+    void SetPasswordChar(const std::string& mask) override {
+        if (lines_ == Lines::Single) {
+            mask_ = mask;
+        }
+    }
     void SetFocus() override { focused = true; }
     void Select(std::size_t start, std::size_t length) override {
         selected = text_.substr(start, length);
@@ -24,7 +29,8 @@ class FakeTextBox : public TextBox {
     bool focused = false;
     std::string selected;  // the piece of the text last selected
 
-    // What the box shows: one mask character per character of the text when masked.
+    // What the box shows: when masked, one mask character per character of the text, as the
+    // toolkit counts them.
     std::string Shown() const;
 
   private:

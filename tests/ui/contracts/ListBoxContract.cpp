@@ -1,0 +1,114 @@
+#include "tests/ui/contracts/ListBoxContract.h"
+
+#include <utility>
+
+namespace torvela::contract {
+
+ListBoxContract::ListBoxContract() {
+    subject->OnClick([this] {
+        clicks.push_back(list.ListIndex());
+        clickedNames.push_back(list.List(list.ListIndex()));
+    });
+}
+
+void ListBoxContract::Fill(std::vector<std::string> names) {
+    list.AddItems(std::move(names));
+}
+
+std::vector<std::string> ListBoxContract::Entries() const {
+    std::vector<std::string> entries;
+    for (int i = 0; i < list.ListCount(); ++i) {
+        entries.push_back(list.List(i));
+    }
+    return entries;
+}
+
+namespace {
+
+TEST_P(ListBoxContract, StartsEmptyWithNothingSelected) {
+    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(list.List(0), "");
+}
+
+// Letter case ignored, ties by the exact bytes; a code page 932 name sorts by the title it shows
+// and comes back as its own bytes.
+TEST_P(ListBoxContract, KeepsItsEntriesInEntryOrderWhicheverWayTheyCome) {
+    const std::vector<std::string> names = {"b", "銀行", "ａ", "B", "a", "\x8b\xe2\x8d\x73", "A"};
+    const std::vector<std::string> expected = {"A",    "a", "B", "b", "\x8b\xe2\x8d\x73",
+                                               "銀行", "ａ"};
+
+    Fill(names);
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(list.ListIndex(), -1);
+
+    list.Clear();
+    for (const std::string& name : names) {
+        list.AddItem(name);
+    }
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_P(ListBoxContract, AnEntryAddedToAFilledListKeepsTheSelectionOnItsEntry) {
+    Fill({"a", "c"});
+    list.SetListIndex(1);
+    clicks.clear();
+
+    list.AddItem("b");
+
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(list.ListIndex(), 2);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_P(ListBoxContract, SelectingAnotherEntryRaisesOneClickBeforeItReturns) {
+    Fill({"c", "b", "a"});
+
+    list.SetListIndex(1);
+    EXPECT_EQ(clicks, std::vector<int>{1});
+    EXPECT_EQ(clickedNames, std::vector<std::string>{"b"});
+
+    list.SetListIndex(1);
+    EXPECT_EQ(clicks, std::vector<int>{1});
+
+    list.SetListIndex(0);
+    EXPECT_EQ(clicks, (std::vector<int>{1, 0}));
+    EXPECT_EQ(list.ListIndex(), 0);
+}
+
+TEST_P(ListBoxContract, AnIndexThatNamesNoEntryLeavesNoneSelected) {
+    for (const int index : {-1, 2, 3}) {
+        list.Clear();
+        Fill({"a", "b"});
+        list.SetListIndex(0);
+        clicks.clear();
+
+        list.SetListIndex(index);
+
+        EXPECT_EQ(list.ListIndex(), -1) << index;
+        EXPECT_TRUE(clicks.empty()) << index;
+    }
+    EXPECT_EQ(list.List(-1), "");
+    EXPECT_EQ(list.List(2), "");
+}
+
+TEST_P(ListBoxContract, ClearingRemovesTheSelectionWithoutAClick) {
+    Fill({"a", "b"});
+    list.SetListIndex(1);
+    clicks.clear();
+
+    list.Clear();
+
+    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_TRUE(clicks.empty());
+
+    // Nothing of the old selection comes back with the next entries.
+    Fill({"x", "y"});
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_TRUE(clicks.empty());
+}
+
+}  // namespace
+}  // namespace torvela::contract
