@@ -1,14 +1,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace torvela {
 
-// What the comment window shows, apart from the toolkit.
-
-inline constexpr std::string_view kCommentCaptionSuffix = "のコメント";
-inline constexpr std::string_view kVersionCaption = "バージョン情報";
+// What the comment window shows, apart from the toolkit; its words are in ui/Texts.h.
 
 std::string CommentCaption(const std::string& title);
 

@@ -6,53 +6,27 @@
 
 #include "store/FileNames.h"
 #include "store/ItemFormat.h"
+#include "ui/Texts.h"
 #include "ui/main/ReasonLine.h"
 
 namespace torvela {
 namespace {
 
-constexpr const char* kConfirmTitle = "確認";
-constexpr const char* kDeletePrompt = "本当に削除しますか？";
-constexpr const char* kOverwriteNewItemPrompt = "「新規データ」は既に存在します。上書きしますか？";
-constexpr const char* kChangedElsewherePrompt =
-    "このアイテムは他のプログラムによって変更されています。上書きしますか？";
-constexpr const char* kSaveFailedTitle = "ファイルを開けません。";
-constexpr const char* kSaveFailedPrompt =
-    "処理を中断します。\r\n同名のデータが存在する、又は使用できない文字が含まれています。";
-constexpr const char* kDeleteFailedTitle = "ファイルを削除できません。";
-constexpr const char* kDeleteFailedPrompt =
-    "処理を中断します。\r\nアイテムのファイルが見つからないか、削除が許可されていません。";
-// A save that cannot be right whatever the boxes hold: the file the boxes came from is gone, or
-// they hold less than it does.
-constexpr const char* kGoneSavePrompt =
-    "処理を中断します。\r\nアイテムのファイルが他のプログラムによって削除されたか、"
-    "名前が変更されています。何も書き込んでいません。";
-constexpr const char* kShownInPartSavePrompt =
-    "処理を中断します。\r\nアイテムが大きすぎるため、一部だけを表示しています。"
-    "何も書き込んでいません。";
-
 std::string UnreadableSavePrompt(int error) {
-    return "処理を中断します。\r\nアイテムのファイルを読み込めなかったため、"
-           "何も書き込んでいません。\r\n" +
-           ReasonLine(error);
+    return texts::kUnreadableSavePrompt + ReasonLine(error);
 }
 
-// Every write the disk refused, whichever command asked for it, says why under this title.
-constexpr const char* kWriteFailedTitle = "ファイルを書き込めません。";
-
 std::string NewItemFailedPrompt(int error) {
-    return "処理を中断します。\r\n「新規データ」を書き込めませんでした。\r\n" + ReasonLine(error);
+    return texts::kNewItemFailedPrompt + ReasonLine(error);
 }
 
 // A save or shortcut the disk refused: no character of the user's to look for.
 std::string ItemWriteFailedPrompt(int error) {
-    return "処理を中断します。\r\nアイテムのファイルを書き込めませんでした。\r\n" +
-           ReasonLine(error);
+    return texts::kItemWriteFailedPrompt + ReasonLine(error);
 }
 
 std::string ShortcutFailedPrompt(const std::string& path, int error) {
-    return "処理を中断します。\r\nショートカットファイルを書き込めませんでした。\r\n" + path +
-           "\r\n" + ReasonLine(error);
+    return texts::kShortcutFailedPrompt + path + "\r\n" + ReasonLine(error);
 }
 
 }  // namespace
@@ -148,13 +122,13 @@ void MainCommands::WriteShortcut() {
     const SaveResult written = shortcuts_.WriteShortcut(title, controls_.txtURL.Text());
     if (written.error != 0) {
         desktop_.ShowMessageBox(ShortcutFailedPrompt(shortcuts_.ShortcutPath(title), written.error),
-                                MessageStyle::ErrorOk, kWriteFailedTitle);
+                                MessageStyle::ErrorOk, texts::kWriteFailedTitle);
     }
 }
 
 bool MainCommands::Confirm(const char* prompt) {
-    return desktop_.ShowMessageBox(prompt, MessageStyle::YesNoQuestionNoDefault, kConfirmTitle) ==
-           Answer::Yes;
+    return desktop_.ShowMessageBox(prompt, MessageStyle::YesNoQuestionNoDefault,
+                                   texts::kConfirmTitle) == Answer::Yes;
 }
 
 void MainCommands::NewItem() {
@@ -164,11 +138,11 @@ void MainCommands::NewItem() {
         // fields: the user is told so rather than that it merely exists.
         if (controller_.ShownStoredName() == newItem.Title &&
             controller_.ShownItemChange() == FileChange::Changed) {
-            if (!Confirm(kChangedElsewherePrompt)) {
+            if (!Confirm(texts::kChangedElsewherePrompt)) {
                 return;
             }
         } else if (!(store_.ReadItem(newItem.Title).item == newItem) &&
-                   !Confirm(kOverwriteNewItemPrompt)) {
+                   !Confirm(texts::kOverwriteNewItemPrompt)) {
             return;
         }
     }
@@ -185,12 +159,13 @@ void MainCommands::DeleteItem() {
     if (!HasSelection()) {
         return;
     }
-    if (!Confirm(kDeletePrompt)) {
+    if (!Confirm(texts::kDeletePrompt)) {
         return;
     }
     const SaveOutcome removed = store_.RemoveItem(SelectedTitle()).outcome;
     if (removed != SaveOutcome::Written) {
-        desktop_.ShowMessageBox(kDeleteFailedPrompt, MessageStyle::ErrorOk, kDeleteFailedTitle);
+        desktop_.ShowMessageBox(texts::kDeleteFailedPrompt, MessageStyle::ErrorOk,
+                                texts::kDeleteFailedTitle);
         // A file that is still there keeps its entry; one another program removed must not.
         if (removed != SaveOutcome::NotFound) {
             return;
@@ -205,7 +180,8 @@ void MainCommands::DeleteItem() {
 }
 
 void MainCommands::ShowNewItemFailed(int error) {
-    desktop_.ShowMessageBox(NewItemFailedPrompt(error), MessageStyle::ErrorOk, kWriteFailedTitle);
+    desktop_.ShowMessageBox(NewItemFailedPrompt(error), MessageStyle::ErrorOk,
+                            texts::kWriteFailedTitle);
 }
 
 void MainCommands::SaveItem() {
@@ -217,12 +193,12 @@ void MainCommands::SaveItem() {
         case ReadState::Whole:
             break;
         case ReadState::Cut:
-            desktop_.ShowMessageBox(kShownInPartSavePrompt, MessageStyle::ErrorOk,
-                                    kSaveFailedTitle);
+            desktop_.ShowMessageBox(texts::kShownInPartSavePrompt, MessageStyle::ErrorOk,
+                                    texts::kSaveFailedTitle);
             return;
         case ReadState::Unreadable:
             desktop_.ShowMessageBox(UnreadableSavePrompt(controller_.ShownReadError()),
-                                    MessageStyle::ErrorOk, kSaveFailedTitle);
+                                    MessageStyle::ErrorOk, texts::kSaveFailedTitle);
             return;
     }
     // Another program's newer content is never replaced unasked, and a file it removed or
@@ -231,12 +207,13 @@ void MainCommands::SaveItem() {
         case FileChange::Unchanged:
             break;
         case FileChange::Changed:
-            if (!Confirm(kChangedElsewherePrompt)) {
+            if (!Confirm(texts::kChangedElsewherePrompt)) {
                 return;
             }
             break;
         case FileChange::Gone:
-            desktop_.ShowMessageBox(kGoneSavePrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
+            desktop_.ShowMessageBox(texts::kGoneSavePrompt, MessageStyle::ErrorOk,
+                                    texts::kSaveFailedTitle);
             return;
     }
     const std::string storedTitle = SelectedTitle();
@@ -262,7 +239,7 @@ void MainCommands::SaveItem() {
         case SaveOutcome::Failed:
         case SaveOutcome::RenamedNotWritten:
             desktop_.ShowMessageBox(ItemWriteFailedPrompt(saved.error), MessageStyle::ErrorOk,
-                                    kWriteFailedTitle);
+                                    texts::kWriteFailedTitle);
             // Renamed, the item shows under its new title with its former content; otherwise the
             // boxes keep the edits for another try.
             if (saved.outcome == SaveOutcome::RenamedNotWritten) {
@@ -271,12 +248,14 @@ void MainCommands::SaveItem() {
             return;
         case SaveOutcome::NotFound:
             // Gone between the check above and the write.
-            desktop_.ShowMessageBox(kGoneSavePrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
+            desktop_.ShowMessageBox(texts::kGoneSavePrompt, MessageStyle::ErrorOk,
+                                    texts::kSaveFailedTitle);
             return;
         case SaveOutcome::TitleTaken:
         case SaveOutcome::TitleRefused:
         case SaveOutcome::Unencodable:
-            desktop_.ShowMessageBox(kSaveFailedPrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
+            desktop_.ShowMessageBox(texts::kSaveFailedPrompt, MessageStyle::ErrorOk,
+                                    texts::kSaveFailedTitle);
             PointAtRefusal(saved.outcome);
             return;
     }

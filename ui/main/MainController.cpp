@@ -8,6 +8,7 @@
 #include "store/FileNames.h"
 #include "store/Utf8.h"
 #include "ui/LineBreaks.h"
+#include "ui/Texts.h"
 #include "ui/main/BoxBounds.h"
 #include "ui/main/ReasonLine.h"
 
@@ -18,8 +19,6 @@ constexpr int kPositionPanel = 2;
 
 // Custom field 2 titles that mask its value, compared exactly.
 constexpr std::array<std::string_view, 3> kPasswordTitles = {"パスワード", "PASS", "PASSWORD"};
-
-constexpr const char* kFolderProblemTitle = "フォルダを使用できません。";
 
 // Ends the comment of an item shown in part, as the store marks one it read in part.
 constexpr std::string_view kPartMark = kReplacementCharacter;
@@ -37,13 +36,13 @@ std::string FolderProblemText(const FolderProblem& problem, const std::string& f
     std::string what;
     switch (problem.step) {
         case FolderProblem::Step::Create:
-            what = "データフォルダを作成できません。";
+            what = texts::kFolderCreateFailed;
             break;
         case FolderProblem::Step::List:
-            what = "データフォルダのファイルを一覧できません。";
+            what = texts::kFolderListFailed;
             break;
         case FolderProblem::Step::Write:
-            what = "データフォルダに書き込めません。";
+            what = texts::kFolderWriteFailed;
             break;
     }
     std::string text = what + "\r\n" + folder;
@@ -56,7 +55,7 @@ std::string FolderProblemText(const FolderProblem& problem, const std::string& f
 // Shown in the comment box in place of an item that could not be read, so the empty boxes are
 // never taken for the item itself.
 std::string UnreadableMark(int error) {
-    return "（このファイルを読み込めません。\r\n" + ReasonLine(error) + "）";
+    return texts::kUnreadableMarkStart + ReasonLine(error) + texts::kUnreadableMarkEnd;
 }
 
 }  // namespace
@@ -89,7 +88,7 @@ void MainController::Form_Load() {
     }
     if (problem) {
         desktop_.ShowMessageBox(FolderProblemText(*problem, store_.DataFolder()),
-                                MessageStyle::ErrorOk, kFolderProblemTitle);
+                                MessageStyle::ErrorOk, texts::kFolderProblemTitle);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/Texts.h"
 #include "ui/main/MainLayout.h"
 
 namespace torvela {
@@ -47,19 +48,19 @@ void MainHover::txtCustom_MouseMove(int index) {
 }
 
 void MainHover::lstMain_MouseMove() {
-    SetHint(std::string(main_layout::kListHint));
+    SetHint(texts::kListHint);
 }
 
 void MainHover::txtTitle_MouseMove() {
-    SetHint(std::string(main_layout::kTitleHint));
+    SetHint(texts::kTitleHint);
 }
 
 void MainHover::txtURL_MouseMove() {
-    SetHint(std::string(main_layout::kUrlHint));
+    SetHint(texts::kUrlHint);
 }
 
 void MainHover::txtText_MouseMove() {
-    SetHint(std::string(main_layout::kCommentHint));
+    SetHint(texts::kCommentHint);
 }
 
 }  // namespace torvela

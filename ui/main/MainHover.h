@@ -8,7 +8,7 @@
 namespace torvela {
 
 // What the hover feedback writes. Where the buttons sit and what the hints say never change, so
-// they are read from the layout (MainLayout.h), not from the controls.
+// they are read from the layout (MainLayout.h) and the texts (Texts.h), not from the controls.
 struct HoverControls {
     Shape& shpButton;
     StatusBar& staMain;

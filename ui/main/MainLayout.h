@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/Texts.h"
 #include "ui/main/Buttons.h"
 #include "ui/pictures/PictureName.h"
 
@@ -31,8 +32,8 @@ inline constexpr std::array<Box, 4> kCustomBoxes{{
     {4080, 1320, 2415, 270},
 }};
 inline constexpr std::array<std::string_view, 4> kCustomTags = {
-    "カスタムフィールド1のタイトル", "カスタムフィールド1", "カスタムフィールド2のタイトル",
-    "カスタムフィールド2"};
+    texts::kCustom1TitleHint, texts::kCustom1ValueHint, texts::kCustom2TitleHint,
+    texts::kCustom2ValueHint};
 inline constexpr Box kCommentBox{3000, 1800, 3855, 3015};
 inline constexpr Box kItemList{120, 120, 2775, 5100};
 inline constexpr Box kStatusBar{0, 5295, 6975, 255};
@@ -61,26 +62,18 @@ struct PictureButton {
 inline constexpr int kButtonSize = 240;
 
 inline constexpr PerButton<PictureButton> kButtons = {{
-    {3000, 4920, "URLを開く", std::nullopt, StartupPicture::WindowIcon},
-    {6600, 480, "クリップボードにURLをコピー", PictureName::Copy, StartupPicture::Layout},
-    {3480, 4920, "アイテムの新規作成", PictureName::New, StartupPicture::Layout},
-    {3840, 4920, "アイテムの削除", PictureName::Delete, StartupPicture::Layout},
-    {4320, 4920, "データを書き込む", PictureName::Save, StartupPicture::Layout},
-    {6600, 960, "カスタムフィールド1をクリップボードにコピー", std::nullopt,
-     StartupPicture::CopyUrlPicture},
-    {6600, 1320, "カスタムフィールド2をクリップボードにコピー", std::nullopt,
-     StartupPicture::CopyUrlPicture},
-    {4800, 4920, "クリップボードをクリア", PictureName::Clear, StartupPicture::Layout},
-    {5160, 4920, "コメントを大きく表示", std::nullopt, StartupPicture::CommentWindowIcon},
-    {5520, 4920, "ショートカットを作成", PictureName::Shortcut, StartupPicture::Layout},
-    {6600, 4920, "バージョン情報", PictureName::Version, StartupPicture::Layout},
+    {3000, 4920, texts::kOpenUrlHint, std::nullopt, StartupPicture::WindowIcon},
+    {6600, 480, texts::kCopyUrlHint, PictureName::Copy, StartupPicture::Layout},
+    {3480, 4920, texts::kNewItemHint, PictureName::New, StartupPicture::Layout},
+    {3840, 4920, texts::kDeleteItemHint, PictureName::Delete, StartupPicture::Layout},
+    {4320, 4920, texts::kSaveItemHint, PictureName::Save, StartupPicture::Layout},
+    {6600, 960, texts::kCopyCustom1Hint, std::nullopt, StartupPicture::CopyUrlPicture},
+    {6600, 1320, texts::kCopyCustom2Hint, std::nullopt, StartupPicture::CopyUrlPicture},
+    {4800, 4920, texts::kClearClipboardHint, PictureName::Clear, StartupPicture::Layout},
+    {5160, 4920, texts::kShowCommentHint, std::nullopt, StartupPicture::CommentWindowIcon},
+    {5520, 4920, texts::kWriteShortcutHint, PictureName::Shortcut, StartupPicture::Layout},
+    {6600, 4920, texts::kShowVersionHint, PictureName::Version, StartupPicture::Layout},
 }};
-
-// The hints of the controls that have no Tag of their own.
-inline constexpr std::string_view kListHint = "登録されているアイテムのリスト";
-inline constexpr std::string_view kTitleHint = "アイテムのタイトル";
-inline constexpr std::string_view kUrlHint = "アイテムのURL";
-inline constexpr std::string_view kCommentHint = "アイテムのコメント";
 
 // The highlight under the hovered button: one pixel larger than a button each way, parked
 // beyond the right edge of the client area (its Left when no button is hovered).

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "ui/Texts.h"
+
 namespace torvela {
 namespace {
 
@@ -10,48 +12,48 @@ std::string ReasonText(int error) {
     switch (error) {
         case ENOSPC:
         case EFBIG:  // a limit on file size: to the user, the disk is as good as full
-            return "ディスクに十分な空き領域がありません。";
+            return texts::kReasonNoSpace;
         case EDQUOT:
-            return "ディスクの使用量が割り当ての上限に達しています。";
+            return texts::kReasonQuota;
         case EACCES:
-            return "アクセスが拒否されました。";
+            return texts::kReasonAccess;
         case EPERM:
-            return "この操作は許可されていません。";
+            return texts::kReasonNotPermitted;
         case EROFS:
-            return "ファイルシステムが読み取り専用です。";
+            return texts::kReasonReadOnly;
         case ENAMETOOLONG:
-            return "ファイル名が長すぎます。";
+            return texts::kReasonNameTooLong;
         case ENOENT:
-            return "ファイルまたはフォルダが見つかりません。";
+            return texts::kReasonNotFound;
         case EEXIST:
-            return "同じ名前のファイルが既に存在します。";
+            return texts::kReasonExists;
         case EISDIR:
-            return "ファイルではなくフォルダです。";
+            return texts::kReasonIsFolder;
         case ENOTDIR:
-            return "パスの途中にフォルダではないものがあります。";
+            return texts::kReasonNotFolder;
         case EIO:
-            return "入出力エラーが発生しました。";
+            return texts::kReasonInputOutput;
         case EMFILE:
         case ENFILE:
-            return "開いているファイルが多すぎます。";
+            return texts::kReasonTooManyOpen;
         case EBUSY:
         case ETXTBSY:
-            return "ファイルまたはフォルダが使用中です。";
+            return texts::kReasonBusy;
         case EMLINK:
-            return "ファイルへのリンクが多すぎます。";
+            return texts::kReasonTooManyLinks;
         case ELOOP:
-            return "シンボリックリンクが多すぎるか、循環しています。";
+            return texts::kReasonLinkLoop;
         case EINVAL:
-            return "パラメーターが間違っています。";
+            return texts::kReasonInvalid;
         default:
-            return "システムエラーが発生しました（エラー番号 " + std::to_string(error) + "）。";
+            return texts::kReasonOtherStart + std::to_string(error) + texts::kReasonOtherEnd;
     }
 }
 
 }  // namespace
 
 std::string ReasonLine(int error) {
-    return "理由: " + ReasonText(error);
+    return texts::kReasonStart + ReasonText(error);
 }
 
 }  // namespace torvela

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 
-#include "ui/comment/CommentContent.h"
+#include "ui/Texts.h"
 #include "ui/comment/CommentLayout.h"
 #include "ui/qt/Pictures.h"
 #include "ui/qt/Twips.h"
@@ -35,8 +35,7 @@ CommentForm::CommentForm()
     : GothicForm(nullptr, Qt::Window), txtMain_(MakeTextBox(this)), text_(*txtMain_) {
     setObjectName(QStringLiteral("frmComment"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(kCommentCaptionSuffix.data(),
-                                     static_cast<qsizetype>(kCommentCaptionSuffix.size())));
+    setWindowTitle(QString::fromUtf8(texts::kCommentCaptionSuffix));
     setWindowIcon(Picture(PictureName::Notebook));
     resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     txtMain_->setFocus();

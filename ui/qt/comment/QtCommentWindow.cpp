@@ -1,5 +1,6 @@
 #include "ui/qt/comment/QtCommentWindow.h"
 
+#include "ui/Texts.h"
 #include "ui/comment/CommentContent.h"
 
 namespace torvela {
@@ -13,7 +14,7 @@ void QtCommentWindow::ShowComment(const std::string& title, const std::string& c
 }
 
 void QtCommentWindow::ShowVersionInfo() {
-    Show(std::string(kVersionCaption), VersionText());
+    Show(texts::kVersionCaption, VersionText());
 }
 
 QIcon QtCommentWindow::Icon() {
