@@ -188,11 +188,11 @@ void MainCommands::DeleteItem() {
     if (!Confirm(kDeletePrompt)) {
         return;
     }
-    const SaveOutcome removed = store_.RemoveItem(SelectedTitle()).outcome;
-    if (removed != SaveOutcome::Written) {
+    const RemoveOutcome removed = store_.RemoveItem(SelectedTitle()).outcome;
+    if (removed != RemoveOutcome::Removed) {
         desktop_.ShowMessageBox(kDeleteFailedPrompt, MessageStyle::ErrorOk, kDeleteFailedTitle);
         // A file that is still there keeps its entry; one another program removed must not.
-        if (removed != SaveOutcome::NotFound) {
+        if (removed != RemoveOutcome::NotFound) {
             return;
         }
     }

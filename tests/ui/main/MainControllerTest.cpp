@@ -168,7 +168,7 @@ TEST_F(MainControllerTest, ReloadSeesFilesChangedByOtherProgramsAndSelectsTheFir
     controller.Form_Load();
     window.lstMain.SetListIndex(1);
 
-    ASSERT_EQ(store.RemoveItem("b").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("b").outcome, RemoveOutcome::Removed);
     Store(MakeItem("A"));
     controller.ReloadItemList();
 
@@ -186,7 +186,7 @@ TEST_F(MainControllerTest, ReloadOfAFolderEmptiedBehindTheProgramEmptiesTheItemB
     controller.Form_Load();
     const std::vector<std::string> shown = Boxes();
     ASSERT_EQ(shown, Fields(MakeItem("a")));
-    ASSERT_EQ(store.RemoveItem("a").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("a").outcome, RemoveOutcome::Removed);
 
     controller.ReloadItemList();
 
@@ -202,7 +202,7 @@ TEST_F(MainControllerTest, AnItemFileRemovedBehindTheProgramShowsEmptyFieldsAndW
     Store(MakeItem("a"));
     Store(MakeItem("b"));
     controller.Form_Load();
-    ASSERT_EQ(store.RemoveItem("b").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("b").outcome, RemoveOutcome::Removed);
 
     window.lstMain.SetListIndex(1);
 
