@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(torvela::IsUtf8(torvela::ShownTitle(title)));
         FUZZ_CHECK(store.HasItem(title));
         Names expectedAfter = AllNames(folder);
-        FUZZ_CHECK(store.RemoveItem(title).outcome == torvela::SaveOutcome::Written);
+        FUZZ_CHECK(store.RemoveItem(title).outcome == torvela::RemoveOutcome::Removed);
         const auto file =
             std::find(expectedAfter.begin(), expectedAfter.end(), title + std::string(kExtension));
         FUZZ_CHECK(file != expectedAfter.end());

@@ -239,11 +239,17 @@ bool ItemStore::HasItem(const std::string& title) const {
     return !NamesNoFile(title) && fs::IsRegularFile(ItemPath(title));
 }
 
-SaveResult ItemStore::RemoveItem(const std::string& title) const {
+RemoveResult ItemStore::RemoveItem(const std::string& title) const {
     if (NamesNoFile(title)) {
-        return {SaveOutcome::NotFound, ENOENT};
+        return {RemoveOutcome::NotFound, ENOENT};
     }
-    return ResultOfCall(fs::RemoveFile(ItemPath(title)), dataFolder_);
+    const int error = fs::RemoveFile(ItemPath(title));
+    if (error == 0) {
+        return {};
+    }
+    // Without the folder nothing in it can be "not found", as for a save.
+    const bool notFound = error == ENOENT && fs::IsFolder(dataFolder_);
+    return {notFound ? RemoveOutcome::NotFound : RemoveOutcome::Failed, error};
 }
 
 }  // namespace torvela

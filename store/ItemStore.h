@@ -8,6 +8,7 @@
 
 #include "store/FileStamp.h"
 #include "store/Item.h"
+#include "store/RemoveResult.h"
 #include "store/SaveResult.h"
 
 namespace torvela {
@@ -106,9 +107,9 @@ class ItemStore {
     // Whether an item file of exactly that title exists.
     bool HasItem(const std::string& title) const;
 
-    // Removes exactly the one file of that title (Written: removed); the title is never a
-    // pattern.
-    SaveResult RemoveItem(const std::string& title) const;
+    // Removes exactly the one file of that title; the title is never a pattern. A link goes,
+    // never the file it leads to.
+    RemoveResult RemoveItem(const std::string& title) const;
 
     std::string ItemPath(const std::string& title) const;
 

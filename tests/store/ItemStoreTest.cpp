@@ -297,7 +297,7 @@ TEST_F(ItemStoreTest, TitlesWithSeparatorsNeverNameAFile) {
         EXPECT_EQ(store_.SaveItem(title, Sample(title)).outcome, SaveOutcome::TitleRefused)
             << title;
         EXPECT_EQ(store_.SaveItem(title, Sample("fresh")).outcome, SaveOutcome::NotFound) << title;
-        EXPECT_EQ(store_.RemoveItem(title).outcome, SaveOutcome::NotFound) << title;
+        EXPECT_EQ(store_.RemoveItem(title).outcome, RemoveOutcome::NotFound) << title;
         EXPECT_EQ(store_.ReadItem(title).state, ReadState::Unreadable) << title;
         EXPECT_EQ(store_.ReadStoredUrl(title), "") << title;
     }
@@ -359,17 +359,17 @@ TEST_F(ItemStoreTest, RemoveTakesTheTitleLiterally) {
     for (const char* title : {"a*", "a?", "ab", "a", "[a]"}) {
         Put(title, "x");
     }
-    EXPECT_EQ(store_.RemoveItem("a*").outcome, SaveOutcome::Written);
+    EXPECT_EQ(store_.RemoveItem("a*").outcome, RemoveOutcome::Removed);
     EXPECT_EQ(Listing(), (Names{"[a].txt", "a.txt", "a?.txt", "ab.txt"}));
-    EXPECT_EQ(store_.RemoveItem("a?").outcome, SaveOutcome::Written);
-    EXPECT_EQ(store_.RemoveItem("[a]").outcome, SaveOutcome::Written);
+    EXPECT_EQ(store_.RemoveItem("a?").outcome, RemoveOutcome::Removed);
+    EXPECT_EQ(store_.RemoveItem("[a]").outcome, RemoveOutcome::Removed);
     EXPECT_EQ(Listing(), (Names{"a.txt", "ab.txt"}));
 }
 
 TEST_F(ItemStoreTest, RemoveOfAMissingFileOrAFolder) {
-    EXPECT_EQ(store_.RemoveItem("none").outcome, SaveOutcome::NotFound);
+    EXPECT_EQ(store_.RemoveItem("none").outcome, RemoveOutcome::NotFound);
     ASSERT_EQ(::mkdir(File("d").c_str(), 0777), 0);
-    EXPECT_EQ(store_.RemoveItem("d").outcome, SaveOutcome::Failed);
+    EXPECT_EQ(store_.RemoveItem("d").outcome, RemoveOutcome::Failed);
     EXPECT_TRUE(std::filesystem::is_directory(File("d")));
 }
 
@@ -392,7 +392,7 @@ TEST_F(ItemStoreTest, ATitleTooLongForTheFileSystemIsAFailure) {
     EXPECT_EQ(store_.StoreItem(Sample(tooLong)).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.SaveItem(tooLong, Sample(tooLong)).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.SaveItem("memo", Sample(tooLong)).outcome, SaveOutcome::Failed);
-    EXPECT_EQ(store_.RemoveItem(tooLong).outcome, SaveOutcome::Failed);
+    EXPECT_EQ(store_.RemoveItem(tooLong).outcome, RemoveOutcome::Failed);
     EXPECT_EQ(store_.ReadItem(tooLong).item, OnlyTitle(tooLong));
     EXPECT_EQ(Get("memo"), FormerBytes());
     EXPECT_EQ(Listing(), Names{"memo.txt"});

@@ -73,7 +73,7 @@ TEST_F(PermissionsTest, AReadOnlyFileIsNeverReplaced) {
     EXPECT_EQ(test::ReadBytes(shortcuts_.ShortcutPath("memo")), "mine");
 
     // Deleting is the folder's business, and works.
-    EXPECT_EQ(store_.RemoveItem("memo").outcome, SaveOutcome::Written);
+    EXPECT_EQ(store_.RemoveItem("memo").outcome, RemoveOutcome::Removed);
 }
 
 TEST_F(PermissionsTest, AFileTheUserMayNotReadIsUnreadableNotEmpty) {
@@ -84,7 +84,7 @@ TEST_F(PermissionsTest, AFileTheUserMayNotReadIsUnreadableNotEmpty) {
     EXPECT_EQ(read.state, ReadState::Unreadable);
     EXPECT_EQ(read.error, EACCES);
     EXPECT_EQ(store_.ReadStoredUrl("memo"), "");
-    EXPECT_EQ(store_.RemoveItem("memo").outcome, SaveOutcome::Written);
+    EXPECT_EQ(store_.RemoveItem("memo").outcome, RemoveOutcome::Removed);
 }
 
 TEST_F(PermissionsTest, AFolderThatCannotBeListedIsAFailureNotAnEmptyFolder) {

@@ -162,12 +162,12 @@ void MainCommands::DeleteItem() {
     if (!Confirm(texts::kDeletePrompt)) {
         return;
     }
-    const SaveOutcome removed = store_.RemoveItem(SelectedTitle()).outcome;
-    if (removed != SaveOutcome::Written) {
+    const RemoveOutcome removed = store_.RemoveItem(SelectedTitle()).outcome;
+    if (removed != RemoveOutcome::Removed) {
         desktop_.ShowMessageBox(texts::kDeleteFailedPrompt, MessageStyle::ErrorOk,
                                 texts::kDeleteFailedTitle);
         // A file that is still there keeps its entry; one another program removed must not.
-        if (removed != SaveOutcome::NotFound) {
+        if (removed != RemoveOutcome::NotFound) {
             return;
         }
     }

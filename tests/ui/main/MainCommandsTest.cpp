@@ -142,7 +142,7 @@ TEST_F(MainCommandsTest, DoubleClickOpensTheStoredUrlNotTheBox) {
 }
 
 TEST_F(MainCommandsTest, DoubleClickOnAVanishedOrEmptyFileOpensNothingUsable) {
-    ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("beta").outcome, RemoveOutcome::Removed);
     ASSERT_TRUE(test::WriteBytes(store.ItemPath("gamma"), ""));
     for (const int index : {1, 2}) {
         Select(index);
@@ -190,7 +190,7 @@ TEST_F(MainCommandsTest, DeletingTheLastItemBringsBackTheTemplate) {
 // The entry of a file another program removed would stay, and every delete repeat the message.
 TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedAndTheListSaysItIsGone) {
     Select(1);
-    ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("beta").outcome, RemoveOutcome::Removed);
     desktop.SetNextAnswers({Answer::Yes});
     Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, kDeleteFailed}));
@@ -200,8 +200,8 @@ TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedAndTheListSaysItIsGone) 
     EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "gamma.txt"}));
 
     // The last one gone too: the list keeps an item, as after any delete.
-    ASSERT_EQ(store.RemoveItem("alpha").outcome, SaveOutcome::Written);
-    ASSERT_EQ(store.RemoveItem("gamma").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("alpha").outcome, RemoveOutcome::Removed);
+    ASSERT_EQ(store.RemoveItem("gamma").outcome, RemoveOutcome::Removed);
     desktop.SetNextAnswers({Answer::Yes});
     Click(Button::DeleteItem);
     EXPECT_EQ(window.lstMain.Entries(), Names{"新規データ"});
@@ -325,7 +325,7 @@ TEST_P(RefusedSaveTest, ReportsTheFailureAndKeepsTheEdits) {
         window.txtText.SetText(c.comment);
     }
     if (c.removeOldFile) {
-        ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
+        ASSERT_EQ(store.RemoveItem("beta").outcome, RemoveOutcome::Removed);
     }
     const Names filesBefore = DataFiles();
 
@@ -429,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The file is gone: there is nothing in the boxes to change.
 TEST_F(SaveTest, AStaleTitleTakesTheFocusNowhere) {
-    ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("beta").outcome, RemoveOutcome::Removed);
     Save("delta");
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kGoneSaveRefused}));
     for (const FakeTextBox* box : {&window.txtTitle, &window.txtURL, &window.txtText}) {

@@ -167,7 +167,7 @@ TEST_F(MainControllerTest, ReloadSeesFilesChangedByOtherProgramsAndSelectsTheFir
     controller.Form_Load();
     window.lstMain.SetListIndex(1);
 
-    ASSERT_EQ(store.RemoveItem("b").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("b").outcome, RemoveOutcome::Removed);
     Store(MakeItem("A"));
     controller.ReloadItemList();
 
@@ -185,7 +185,7 @@ TEST_F(MainControllerTest, ReloadOfAFolderEmptiedBehindTheProgramEmptiesTheItemB
     controller.Form_Load();
     const std::vector<std::string> shown = Boxes();
     ASSERT_EQ(shown, Fields(MakeItem("a")));
-    ASSERT_EQ(store.RemoveItem("a").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("a").outcome, RemoveOutcome::Removed);
 
     controller.ReloadItemList();
 
@@ -201,7 +201,7 @@ TEST_F(MainControllerTest, AnItemFileRemovedBehindTheProgramShowsEmptyFieldsAndW
     Store(MakeItem("a"));
     Store(MakeItem("b"));
     controller.Form_Load();
-    ASSERT_EQ(store.RemoveItem("b").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("b").outcome, RemoveOutcome::Removed);
 
     window.lstMain.SetListIndex(1);
 
