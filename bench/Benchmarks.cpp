@@ -119,7 +119,8 @@ struct ReloadItemList {
     explicit ReloadItemList(int size)
         : size(size), store(SharedFolder(size).Path()), window(store) {}
     void Step() {
-        window.Controller().ReloadItemList();
+        // Every name listed: no folder fails here.
+        static_cast<void>(window.Controller().ReloadItemList());
         RunPending();
     }
     std::string Problem() {

@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const torvela::ItemStore store(folder);
     const torvela::TitleListing listing = store.ListTitles();
-    FUZZ_CHECK(listing.error == 0);
+    FUZZ_CHECK(!listing.error);
     const Names titles = Sorted(listing.titles);
     FUZZ_CHECK(titles == expected);
 

@@ -45,7 +45,7 @@ std::int64_t CoarseNowNs() {
 }
 
 struct Opened {
-    int error = 0;
+    SystemError error;
     sys::Fd fd;
     struct stat st {};  // of the file opened, before a byte was read
 };
@@ -55,19 +55,19 @@ struct Opened {
 Opened OpenForReading(const std::string& path) {
     sys::Fd fd(sys::OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.IsOpen()) {
-        return {errno, sys::Fd()};
+        return {LastSystemError(), sys::Fd()};
     }
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) {
-        return {errno, sys::Fd()};
+        return {LastSystemError(), sys::Fd()};
     }
     if (S_ISDIR(st.st_mode)) {
-        return {EISDIR, sys::Fd()};
+        return {{EISDIR}, sys::Fd()};
     }
     if (!S_ISREG(st.st_mode)) {
-        return {EINVAL, sys::Fd()};
+        return {{EINVAL}, sys::Fd()};
     }
-    return {0, std::move(fd), st};
+    return {{}, std::move(fd), st};
 }
 
 // Appends up to count bytes (at most one chunk) to out; returns 0 at the end of the file, -1
@@ -86,14 +86,14 @@ ssize_t AppendSome(int fd, std::string& out, std::size_t count) {
 }
 
 struct More {
-    int error = 0;
+    SystemError error;
     bool more = false;  // at least one more byte can be read
 };
 
 More HasMore(int fd) {
     std::string probe;
     const ssize_t n = AppendSome(fd, probe, 1);
-    return n < 0 ? More{errno, false} : More{0, n > 0};
+    return n < 0 ? More{LastSystemError(), false} : More{{}, n > 0};
 }
 
 // A regular file, or a symbolic link that leads to one.
@@ -102,7 +102,7 @@ bool IsRegularAt(int folder, const char* name) {
     return ::fstatat(folder, name, &st, 0) == 0 && S_ISREG(st.st_mode);
 }
 
-int WriteAll(int fd, std::string_view bytes) {
+SystemError WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = sys::Write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) {
@@ -110,11 +110,11 @@ int WriteAll(int fd, std::string_view bytes) {
         }
         if (n <= 0) {
             // A full disk may give 0 without setting errno.
-            return n < 0 && errno != 0 ? errno : ENOSPC;
+            return {n < 0 && errno != 0 ? errno : ENOSPC};
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    return 0;
+    return {};
 }
 
 void SyncFolder(const std::string& folder) {
@@ -130,14 +130,14 @@ void SyncFolder(const std::string& folder) {
 // the user may write it; and the mode the new content keeps. A link to anything else is
 // replaced by the file, as any other entry that is not an item file.
 struct Target {
-    int error = 0;
+    SystemError error;
     std::string path;    // what the new content is renamed over
     std::string folder;  // where its temporary file goes: beside it, on its file system
     mode_t mode = kPrivateFile;
 };
 
 Target InspectTarget(const std::string& folder, const std::string& path) {
-    Target target{.error = 0, .path = path, .folder = folder, .mode = kPrivateFile};
+    Target target{.error = {}, .path = path, .folder = folder, .mode = kPrivateFile};
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
         return target;
@@ -151,13 +151,14 @@ Target InspectTarget(const std::string& folder, const std::string& path) {
         target.path = resolved.get();
         target.folder = target.path.substr(0, target.path.rfind('/'));
         if (target.folder.empty()) {
-            target.folder = "/";
+            // Not = "/": g++ 12 optimising sees an overlap there that is not (-Wrestrict).
+            target.folder.assign(1, '/');
         }
     } else if (!S_ISREG(st.st_mode)) {
         return target;
     }
     if (sys::Access(target.path.c_str(), W_OK) != 0) {
-        target.error = errno;
+        target.error = LastSystemError();
         return target;
     }
     // Never set-user-ID, set-group-ID or sticky.
@@ -165,17 +166,17 @@ Target InspectTarget(const std::string& folder, const std::string& path) {
     return target;
 }
 
-int WriteTempFile(int fd, mode_t mode, std::string_view bytes) {
-    if (const int error = WriteAll(fd, bytes)) {
+SystemError WriteTempFile(int fd, mode_t mode, std::string_view bytes) {
+    if (const SystemError error = WriteAll(fd, bytes)) {
         return error;
     }
     // Widened only now that it holds every byte; set even for 0600, which the umask may narrow.
     // FAT and exFAT keep no modes: the file then has the one the mount gives all files, as an
     // editor's save would.
     if (sys::Fchmod(fd, mode) != 0 && errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) {
-        return errno;
+        return LastSystemError();
     }
-    return sys::SyncRetrying(fd);
+    return {sys::SyncRetrying(fd)};
 }
 
 // Reads from the start up to and including the first stop byte, or to the end, at most maxBytes.
@@ -186,7 +187,7 @@ ReadResult ReadSome(int fd, std::optional<char> stop, std::size_t maxBytes) {
         const ssize_t n =
             AppendSome(fd, result.bytes, std::min(kReadChunk, maxBytes - result.bytes.size()));
         if (n < 0) {
-            result.error = errno;
+            result.error = LastSystemError();
             result.bytes.clear();
             return result;
         }
@@ -203,7 +204,7 @@ ReadResult ReadSome(int fd, std::optional<char> stop, std::size_t maxBytes) {
     }
     const More more = HasMore(fd);
     result.truncated = more.more;
-    if ((result.error = more.error) != 0) {
+    if ((result.error = more.error)) {
         result.bytes.clear();
     }
     return result;
@@ -212,13 +213,13 @@ ReadResult ReadSome(int fd, std::optional<char> stop, std::size_t maxBytes) {
 ReadResult ReadBounded(const std::string& path, std::optional<char> stop, std::size_t maxBytes) {
     const std::int64_t startNs = CoarseNowNs();
     const Opened opened = OpenForReading(path);
-    if (opened.error != 0) {
+    if (opened.error) {
         ReadResult failed;
         failed.error = opened.error;
         return failed;
     }
     ReadResult result = ReadSome(opened.fd.Get(), stop, maxBytes);
-    if (result.error == 0) {
+    if (!result.error) {
         // The stat the open took, before the bytes: a write after it moves the stamp, and one
         // between it and the read only leaves a later check comparing bytes that are the same.
         // That saves a system call at every read.
@@ -241,46 +242,47 @@ ReadResult ReadUntil(const std::string& path, char stop, std::size_t maxBytes) {
     return ReadBounded(path, stop, maxBytes);
 }
 
-int ReplaceFile(const std::string& folder, const std::string& path, std::string_view bytes) {
+SystemError ReplaceFile(const std::string& folder, const std::string& path,
+                        std::string_view bytes) {
     const Target target = InspectTarget(folder, path);
-    if (target.error != 0) {
+    if (target.error) {
         return target.error;
     }
     TempFile temp = CreateTempFile(target.folder);
-    if (temp.error != 0) {
+    if (temp.error) {
         return temp.error;
     }
-    int error = WriteTempFile(temp.fd.Get(), target.mode, bytes);
-    if (error == 0 && sys::Close(temp.fd.Release()) != 0 && errno != EINTR) {
+    SystemError error = WriteTempFile(temp.fd.Get(), target.mode, bytes);
+    if (!error && sys::Close(temp.fd.Release()) != 0 && errno != EINTR) {
         // On Linux the descriptor is gone even after EINTR, and fsync has already succeeded.
-        error = errno;
+        error = LastSystemError();
     }
-    if (error == 0 && sys::Rename(temp.path.c_str(), target.path.c_str()) != 0) {
-        error = errno;
+    if (!error && sys::Rename(temp.path.c_str(), target.path.c_str()) != 0) {
+        error = LastSystemError();
     }
-    if (error != 0) {
+    if (error) {
         // A leftover is removed at the next start.
         static_cast<void>(sys::Unlink(temp.path.c_str()));
         return error;
     }
     SyncFolder(target.folder);
-    return 0;
+    return {};
 }
 
-int CheckMayReplace(const std::string& path) {
+SystemError CheckMayReplace(const std::string& path) {
     const std::string folder = path.substr(0, path.rfind('/'));
     return InspectTarget(folder, path).error;
 }
 
-int RemoveFile(const std::string& path) {
-    return sys::Unlink(path.c_str()) == 0 ? 0 : errno;
+SystemError RemoveFile(const std::string& path) {
+    return sys::Unlink(path.c_str()) == 0 ? SystemError{} : LastSystemError();
 }
 
 Listing ListRegularFiles(const std::string& folder) {
     Listing listing;
     const sys::Dir dir(sys::Opendir(folder.c_str()));
     if (dir.Get() == nullptr) {
-        listing.error = errno;
+        listing.error = LastSystemError();
         return listing;
     }
     while (const dirent* entry = sys::Readdir(dir.Get())) {
@@ -290,16 +292,16 @@ Listing ListRegularFiles(const std::string& folder) {
             listing.names.emplace_back(entry->d_name);
         }
     }
-    listing.error = errno;
+    listing.error = LastSystemError();
     return listing;
 }
 
 Stamped StampOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        return {errno, {}};
+        return {LastSystemError(), {}};
     }
-    return {0, StampOfStat(st)};
+    return {{}, StampOfStat(st)};
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -325,12 +327,12 @@ bool IsFolder(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-int MakeFolder(const std::string& path) {
-    return sys::Mkdir(path.c_str(), 0700) == 0 ? 0 : errno;
+SystemError MakeFolder(const std::string& path) {
+    return sys::Mkdir(path.c_str(), 0700) == 0 ? SystemError{} : LastSystemError();
 }
 
-int CheckFolderWritable(const std::string& path) {
-    return sys::Access(path.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+SystemError CheckFolderWritable(const std::string& path) {
+    return sys::Access(path.c_str(), W_OK | X_OK) == 0 ? SystemError{} : LastSystemError();
 }
 
 }  // namespace torvela::fs

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "store/FileStamp.h"
+#include "store/SystemError.h"
 
-// What the store does with files, on the system calls of store/SystemCalls.h. Errors are errno
-// values, 0 for success.
+// What the store does with files, on the system calls of store/SystemCalls.h.
 namespace torvela::fs {
 
 struct ReadResult {
-    int error = 0;
+    SystemError error{};
     std::string bytes;
     bool truncated = false;  // the file holds more than the bytes read
     FileStamp stamp;         // of the file read, taken as it was opened, before the bytes
@@ -38,21 +38,21 @@ ReadResult ReadUntil(const std::string& path, char stop, std::size_t maxBytes);
 // refused (EACCES and the like) before anything is created: the rename alone would need only the
 // folder's permission. A new file gets mode 0600; a regular file keeps its rwx bits. The temporary
 // file is 0600 until it holds every byte, so no other user can read a part of it.
-int ReplaceFile(const std::string& folder, const std::string& path, std::string_view bytes);
+SystemError ReplaceFile(const std::string& folder, const std::string& path, std::string_view bytes);
 
-// 0 when no regular file stands at path or the user may write the one that does, else the
-// errno: whether ReplaceFile may replace it.
-int CheckMayReplace(const std::string& path);
+// None when no regular file stands at path or the user may write the one that does: whether
+// ReplaceFile may replace it.
+SystemError CheckMayReplace(const std::string& path);
 
 // Never replaces another file: fails with EEXIST when the target exists. Where letter case is
 // ignored, a target that is only the file's own name in another letter case is no other file:
 // the file takes the new letter case where the file system lets it.
-int RenameNoReplace(const std::string& from, const std::string& to);
+SystemError RenameNoReplace(const std::string& from, const std::string& to);
 
-int RemoveFile(const std::string& path);
+SystemError RemoveFile(const std::string& path);
 
 struct Listing {
-    int error = 0;                   // a failure to open or read the folder; names then holds
+    SystemError error{};             // a failure to open or read the folder; names then holds
     std::vector<std::string> names;  // what was read before it
 };
 
@@ -61,7 +61,7 @@ struct Listing {
 Listing ListRegularFiles(const std::string& folder);
 
 struct Stamped {
-    int error = 0;
+    SystemError error{};
     FileStamp stamp;
 };
 
@@ -75,9 +75,9 @@ bool IsRegularFile(const std::string& path);
 bool HasEntry(const std::string& folder, std::string_view name);
 bool IsFolder(const std::string& path);
 // Private to the user: the folder holds passwords in plain text.
-int MakeFolder(const std::string& path);
+SystemError MakeFolder(const std::string& path);
 
-// 0 when the user may create and remove files in the folder, else the errno.
-int CheckFolderWritable(const std::string& path);
+// None when the user may create and remove files in the folder.
+SystemError CheckFolderWritable(const std::string& path);
 
 }  // namespace torvela::fs

@@ -81,21 +81,22 @@ std::string ItemStore::ItemPath(const std::string& title) const {
     return path.append(dataFolder_).append("/").append(title).append(kExtension);
 }
 
-int ItemStore::CreateDataFolder() const {
+SystemError ItemStore::CreateDataFolder() const {
     if (fs::IsFolder(dataFolder_)) {
-        return 0;
+        return {};
     }
-    const int error = fs::MakeFolder(dataFolder_);
-    return error == EEXIST && fs::IsFolder(dataFolder_) ? 0 : error;
+    const SystemError error = fs::MakeFolder(dataFolder_);
+    return error.code == EEXIST && fs::IsFolder(dataFolder_) ? SystemError{} : error;
 }
 
-int ItemStore::CheckWritable() const {
+SystemError ItemStore::CheckWritable() const {
     return fs::CheckFolderWritable(dataFolder_);
 }
 
 void ItemStore::RemoveLeftovers(const TitleListing& listing) const {
     for (const std::string& name : listing.leftovers) {
-        fs::RemoveFile(dataFolder_ + "/" + name);
+        // What cannot be removed now is tried again at the next start.
+        static_cast<void>(fs::RemoveFile(dataFolder_ + "/" + name));
     }
 }
 
@@ -138,23 +139,23 @@ SaveResult ItemStore::StoreItem(const Item& item, std::optional<std::string_view
 }
 
 ItemRead ItemStore::ReadItem(const std::string& title) const {
-    const auto unreadable = [&](int error) {
+    const auto unreadable = [&](SystemError error) {
         return ItemRead{.item = Item{.Title = title},
                         .state = ReadState::Unreadable,
                         .error = error,
                         .fingerprint = std::nullopt};
     };
     if (NamesNoFile(title)) {
-        return unreadable(ENOENT);
+        return unreadable({ENOENT});
     }
     fs::ReadResult read = fs::ReadFile(ItemPath(title), kMaxItemFileBytes);
-    if (read.error != 0) {
+    if (read.error) {
         return unreadable(read.error);
     }
     // The item made once, in place: a read is what every selection of an entry waits for.
     ItemRead result{.item = DecodeItemFile(read.bytes, title),
                     .state = read.truncated ? ReadState::Cut : ReadState::Whole,
-                    .error = 0,
+                    .error = {},
                     .fingerprint = std::nullopt};
     if (read.truncated) {
         // A part of an item must never be saved back over the whole of it.
@@ -171,18 +172,18 @@ FileChange ItemStore::ChangeSince(const std::string& title, const ItemFingerprin
     }
     const std::string path = ItemPath(title);
     const fs::Stamped now = fs::StampOf(path);
-    if (now.error == ENOENT || now.error == ENOTDIR) {
+    if (now.error.code == ENOENT || now.error.code == ENOTDIR) {
         return FileChange::Gone;
     }
-    if (now.error == 0 && seen.settled && now.stamp == seen.stamp) {
+    if (!now.error && seen.settled && now.stamp == seen.stamp) {
         return FileChange::Unchanged;
     }
     const fs::ReadResult read = fs::ReadFile(path, kMaxItemFileBytes);
-    if (read.error == ENOENT) {
+    if (read.error.code == ENOENT) {
         return FileChange::Gone;
     }
-    return read.error == 0 && !read.truncated && read.bytes == seen.bytes ? FileChange::Unchanged
-                                                                          : FileChange::Changed;
+    return !read.error && !read.truncated && read.bytes == seen.bytes ? FileChange::Unchanged
+                                                                      : FileChange::Changed;
 }
 
 std::string ItemStore::ReadStoredUrl(const std::string& title) const {
@@ -191,7 +192,7 @@ std::string ItemStore::ReadStoredUrl(const std::string& title) const {
     }
     const fs::ReadResult read = fs::ReadUntil(ItemPath(title), '\r', kMaxItemFileBytes);
     // A line cut off at the bound is not the stored URL; opening a part of it would be wrong.
-    if (read.error != 0 || read.truncated) {
+    if (read.error || read.truncated) {
         return {};
     }
     return DecodeFirstLine(read.bytes);
@@ -211,7 +212,7 @@ SaveResult ItemStore::SaveItem(const std::string& oldTitle, const Item& item,
         return {prepared.refusal};
     }
     if (NamesNoFile(oldTitle)) {
-        return {SaveOutcome::NotFound, ENOENT};
+        return {SaveOutcome::NotFound, {ENOENT}};
     }
     const std::string newPath = ItemPath(item.Title);
     // Where letter case is ignored the new path may open the item's own file, or another under
@@ -222,14 +223,14 @@ SaveResult ItemStore::SaveItem(const std::string& oldTitle, const Item& item,
     }
     const std::string oldPath = ItemPath(oldTitle);
     // The rename needs only the folder's permission; the write after it, the file's.
-    if (const int error = fs::CheckMayReplace(oldPath)) {
+    if (const SystemError error = fs::CheckMayReplace(oldPath)) {
         return ResultOfCall(error, dataFolder_);
     }
-    if (const int error = fs::RenameNoReplace(oldPath, newPath)) {
+    if (const SystemError error = fs::RenameNoReplace(oldPath, newPath)) {
         return ResultOfCall(error, dataFolder_);
     }
     // A failure here leaves the renamed file with its former content; nothing is undone.
-    if (const int error = fs::ReplaceFile(dataFolder_, newPath, prepared.bytes)) {
+    if (const SystemError error = fs::ReplaceFile(dataFolder_, newPath, prepared.bytes)) {
         return {SaveOutcome::RenamedNotWritten, error};
     }
     return {};
@@ -241,14 +242,14 @@ bool ItemStore::HasItem(const std::string& title) const {
 
 RemoveResult ItemStore::RemoveItem(const std::string& title) const {
     if (NamesNoFile(title)) {
-        return {RemoveOutcome::NotFound, ENOENT};
+        return {RemoveOutcome::NotFound, {ENOENT}};
     }
-    const int error = fs::RemoveFile(ItemPath(title));
-    if (error == 0) {
+    const SystemError error = fs::RemoveFile(ItemPath(title));
+    if (!error) {
         return {};
     }
     // Without the folder nothing in it can be "not found", as for a save.
-    const bool notFound = error == ENOENT && fs::IsFolder(dataFolder_);
+    const bool notFound = error.code == ENOENT && fs::IsFolder(dataFolder_);
     return {notFound ? RemoveOutcome::NotFound : RemoveOutcome::Failed, error};
 }
 

@@ -10,6 +10,7 @@
 #include "store/Item.h"
 #include "store/RemoveResult.h"
 #include "store/SaveResult.h"
+#include "store/SystemError.h"
 
 namespace torvela {
 
@@ -30,7 +31,7 @@ struct ItemFingerprint {
 struct ItemRead {
     Item item;  // missing fields empty; nothing but the title when Unreadable
     ReadState state = ReadState::Whole;
-    int error = 0;                               // why it is Unreadable
+    SystemError error{};                         // why it is Unreadable
     std::optional<ItemFingerprint> fingerprint;  // of a Whole read
 };
 
@@ -43,7 +44,7 @@ enum class FileChange {
 
 struct TitleListing {
     std::vector<std::string> titles;     // stored names, in no particular order
-    int error = 0;                       // the folder could not be read to its end; titles holds
+    SystemError error{};                 // the folder could not be read to its end; titles holds
                                          // what was read before
     std::vector<std::string> leftovers;  // temporary files of saves that were killed part-way
 };
@@ -52,7 +53,7 @@ struct TitleListing {
 struct FolderProblem {
     enum class Step { Create, List, Write };
     Step step;
-    int error;  // 0 when the system gave no reason
+    SystemError error{};  // none when the system gave no reason
 };
 
 // The data folder and the item files in it. Keeps no copy of anything: every call goes to the
@@ -71,11 +72,11 @@ class ItemStore {
 
     const std::string& DataFolder() const { return dataFolder_; }
 
-    // Creates the data folder when it is missing, private to the user; 0 or the errno.
-    int CreateDataFolder() const;
+    // Creates the data folder when it is missing, private to the user.
+    SystemError CreateDataFolder() const;
 
-    // 0 when new item files can be written into the data folder, or the errno.
-    int CheckWritable() const;
+    // None when new item files can be written into the data folder.
+    SystemError CheckWritable() const;
 
     // Removes the temporary files of saves that were killed part-way, as a listing found them.
     void RemoveLeftovers(const TitleListing& listing) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/SystemError.h"
+
 namespace torvela {
 
 // What a delete did to the item's file.
@@ -11,7 +13,7 @@ enum class RemoveOutcome {
 
 struct [[nodiscard]] RemoveResult {
     RemoveOutcome outcome = RemoveOutcome::Removed;
-    int error = 0;  // the system's reason, for NotFound and Failed
+    SystemError error{};  // the system's reason, for NotFound and Failed
 
     bool operator==(const RemoveResult&) const = default;
 };

@@ -39,15 +39,15 @@ bool IsOwnNameInAnotherCase(const std::string& from, const std::string& to,
 
 // The outcome when the target exists: a change of letter case alone goes through as a plain
 // rename, anything else is a taken name.
-int RenameOntoExisting(const std::string& from, const std::string& to) {
+SystemError RenameOntoExisting(const std::string& from, const std::string& to) {
     struct stat target {};
     if (::lstat(to.c_str(), &target) != 0) {
-        return errno == ENOENT ? EEXIST : errno;
+        return errno == ENOENT ? SystemError{EEXIST} : LastSystemError();
     }
     if (!IsOwnNameInAnotherCase(from, to, target)) {
-        return EEXIST;
+        return {EEXIST};
     }
-    return sys::Rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    return sys::Rename(from.c_str(), to.c_str()) == 0 ? SystemError{} : LastSystemError();
 }
 
 // Where the file system offers neither RENAME_NOREPLACE nor hard links (exFAT, FAT through
@@ -55,50 +55,50 @@ int RenameOntoExisting(const std::string& from, const std::string& to) {
 // program creates between the look-up and rename() is replaced: no call can close that gap
 // there, and it takes another program naming a file with the item's new title within
 // microseconds. Everywhere else the kernel refuses atomically and this path is never taken.
-int RenameAfterLookUp(const std::string& from, const std::string& to) {
+SystemError RenameAfterLookUp(const std::string& from, const std::string& to) {
     struct stat target {};
     if (::lstat(to.c_str(), &target) == 0) {
         return RenameOntoExisting(from, to);
     }
     if (errno != ENOENT) {
-        return errno;
+        return LastSystemError();
     }
-    return sys::Rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    return sys::Rename(from.c_str(), to.c_str()) == 0 ? SystemError{} : LastSystemError();
 }
 
 // link() refuses an existing target just as RENAME_NOREPLACE does.
-int RenameByLink(const std::string& from, const std::string& to) {
+SystemError RenameByLink(const std::string& from, const std::string& to) {
     if (sys::Link(from.c_str(), to.c_str()) != 0) {
-        const int error = errno;
-        if (error == EPERM || error == EOPNOTSUPP || error == ENOSYS) {
+        const SystemError error = LastSystemError();
+        if (error.code == EPERM || error.code == EOPNOTSUPP || error.code == ENOSYS) {
             return RenameAfterLookUp(from, to);
         }
-        return error == EEXIST ? RenameOntoExisting(from, to) : error;
+        return error.code == EEXIST ? RenameOntoExisting(from, to) : error;
     }
     if (sys::Unlink(from.c_str()) != 0) {
-        const int error = errno;
+        const SystemError error = LastSystemError();
         // Another program removed the old name meanwhile: the new one is the only copy left.
-        if (error == ENOENT) {
-            return 0;
+        if (error.code == ENOENT) {
+            return {};
         }
         // Back to the one name it had; should that fail too, both names hold the item.
         static_cast<void>(sys::Unlink(to.c_str()));
         return error;
     }
-    return 0;
+    return {};
 }
 
 }  // namespace
 
-int RenameNoReplace(const std::string& from, const std::string& to) {
+SystemError RenameNoReplace(const std::string& from, const std::string& to) {
     if (sys::RenameNoReplace(from.c_str(), to.c_str()) == 0) {
-        return 0;
+        return {};
     }
-    const int error = errno;
-    if (error == EINVAL || error == ENOSYS) {
+    const SystemError error = LastSystemError();
+    if (error.code == EINVAL || error.code == ENOSYS) {
         return RenameByLink(from, to);
     }
-    return error == EEXIST ? RenameOntoExisting(from, to) : error;
+    return error.code == EEXIST ? RenameOntoExisting(from, to) : error;
 }
 
 }  // namespace torvela::fs

@@ -6,11 +6,11 @@
 
 namespace torvela {
 
-SaveResult ResultOfCall(int error, const std::string& folder) {
-    if (error == 0) {
+SaveResult ResultOfCall(SystemError error, const std::string& folder) {
+    if (!error) {
         return {};
     }
-    if (error == ENOENT && fs::IsFolder(folder)) {
+    if (error.code == ENOENT && fs::IsFolder(folder)) {
         return {SaveOutcome::NotFound, error};
     }
     return {SaveOutcome::Failed, error};

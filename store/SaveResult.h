@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "store/SystemError.h"
+
 namespace torvela {
 
 // What a store operation did to the files: every write, rename and delete answers in these
@@ -18,13 +20,13 @@ enum class SaveOutcome {
 
 struct [[nodiscard]] SaveResult {
     SaveOutcome outcome = SaveOutcome::Written;
-    int error = 0;  // the system's reason, for NotFound, Failed and RenamedNotWritten
+    SystemError error{};  // the system's reason, for NotFound, Failed and RenamedNotWritten
 
     bool operator==(const SaveResult&) const = default;
 };
 
-// The result of a file-system call that gave this errno (0 for success) on a file in the
+// The result of a file-system call that gave this error (or none) on a file in the
 // folder. Without the folder nothing in it can be "not found": that is another failure.
-SaveResult ResultOfCall(int error, const std::string& folder);
+SaveResult ResultOfCall(SystemError error, const std::string& folder);
 
 }  // namespace torvela

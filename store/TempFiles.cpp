@@ -79,11 +79,11 @@ TempFile CreateTempFile(const std::string& folder) {
             return temp;
         }
         if (errno != EEXIST) {
-            temp.error = errno;
+            temp.error = LastSystemError();
             return temp;
         }
     }
-    temp.error = EEXIST;
+    temp.error = {EEXIST};
     return temp;
 }
 

@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "store/SystemCalls.h"
+#include "store/SystemError.h"
 
 // The temporary files a rewrite goes through (.torvela-PID-N.tmp), and the ones a killed
 // process left behind.
 namespace torvela::fs {
 
 struct TempFile {
-    int error = 0;  // 0 when fd and path hold the new file
+    SystemError error{};  // none when fd and path hold the new file
     std::string path;
     sys::Fd fd;
 };

@@ -31,7 +31,7 @@ enum class Age {
 
 class ChangeSinceFixture : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_EQ(store_.CreateDataFolder(), 0); }
+    void SetUp() override { ASSERT_EQ(store_.CreateDataFolder(), SystemError{}); }
 
     // Writes the item and reads it as the selection display does.
     ItemFingerprint Shown(Age age) {

@@ -636,11 +636,11 @@ TEST(FileFaults, ADataFolderThatCannotBeCreatedIsReported) {
     const ItemStore store(temp.Path("data"));
     for (const int error : {EACCES, EROFS, ENOSPC, EEXIST}) {
         fs::FaultPlan plan({{Call::Mkdir, 1, error}});
-        EXPECT_EQ(store.CreateDataFolder(), error) << std::strerror(error);
+        EXPECT_EQ(store.CreateDataFolder(), SystemError{error}) << std::strerror(error);
         EXPECT_TRUE(Reached(plan.Trace(), {Call::Mkdir, 1, error}));
     }
     EXPECT_EQ(test::ListNames(temp.Path()), std::vector<std::string>{});
-    EXPECT_EQ(store.CreateDataFolder(), 0);
+    EXPECT_EQ(store.CreateDataFolder(), SystemError{});
 }
 
 // Nothing fails once the plan is gone, and a new plan counts from the first call again.

@@ -34,7 +34,7 @@ TEST(FileSystem, ReadFileStopsAtTheBoundAndSaysSo) {
     for (const Bounded& c : {Bounded{100, "0123456789", false}, Bounded{10, "0123456789", false},
                              Bounded{9, "012345678", true}, Bounded{0, "", true}}) {
         const fs::ReadResult r = fs::ReadFile(path, c.maxBytes);
-        EXPECT_EQ(r.error, 0);
+        EXPECT_EQ(r.error, SystemError{});
         EXPECT_EQ(r.bytes, c.bytes) << c.maxBytes;
         EXPECT_EQ(r.truncated, c.truncated) << c.maxBytes;
     }
@@ -47,7 +47,7 @@ TEST(FileSystem, ReadUntilTakesTheStopByteOnly) {
     for (const Bounded& c :
          {Bounded{100, "ab\r", false}, Bounded{3, "ab\r", false}, Bounded{2, "ab", true}}) {
         const fs::ReadResult r = fs::ReadUntil(path, '\r', c.maxBytes);
-        EXPECT_EQ(r.error, 0);
+        EXPECT_EQ(r.error, SystemError{});
         EXPECT_EQ(r.bytes, c.bytes) << c.maxBytes;
         EXPECT_EQ(r.truncated, c.truncated) << c.maxBytes;
     }
@@ -64,38 +64,39 @@ TEST(FileSystem, ReadUntilTakesTheStopByteOnly) {
 
 TEST(FileSystem, ReadsOnlyRegularFiles) {
     TempFolder temp;
-    EXPECT_EQ(fs::ReadFile(temp.Path("none"), 10).error, ENOENT);
-    EXPECT_NE(fs::ReadFile(temp.Path(), 10).error, 0);
+    EXPECT_EQ(fs::ReadFile(temp.Path("none"), 10).error, SystemError{ENOENT});
+    EXPECT_NE(fs::ReadFile(temp.Path(), 10).error, SystemError{});
     ASSERT_EQ(::mkfifo(temp.Path("fifo").c_str(), 0666), 0);
-    EXPECT_NE(fs::ReadFile(temp.Path("fifo"), 10).error, 0);
-    EXPECT_NE(fs::ReadUntil(temp.Path("fifo"), '\r', 10).error, 0);
+    EXPECT_NE(fs::ReadFile(temp.Path("fifo"), 10).error, SystemError{});
+    EXPECT_NE(fs::ReadUntil(temp.Path("fifo"), '\r', 10).error, SystemError{});
 }
 
 TEST(FileSystem, RenameNoReplaceNeverReplaces) {
     TempFolder temp;
     ASSERT_TRUE(WriteBytes(temp.Path("a"), "A"));
     ASSERT_TRUE(WriteBytes(temp.Path("b"), "B"));
-    EXPECT_EQ(fs::RenameNoReplace(temp.Path("a"), temp.Path("b")), EEXIST);
+    EXPECT_EQ(fs::RenameNoReplace(temp.Path("a"), temp.Path("b")), SystemError{EEXIST});
     EXPECT_EQ(ReadBytes(temp.Path("a")), "A");
     EXPECT_EQ(ReadBytes(temp.Path("b")), "B");
 
-    EXPECT_EQ(fs::RenameNoReplace(temp.Path("a"), temp.Path("c")), 0);
+    EXPECT_EQ(fs::RenameNoReplace(temp.Path("a"), temp.Path("c")), SystemError{});
     EXPECT_EQ(ListNames(temp.Path()), (Names{"b", "c"}));
     EXPECT_EQ(ReadBytes(temp.Path("c")), "A");
-    EXPECT_EQ(fs::RenameNoReplace(temp.Path("a"), temp.Path("d")), ENOENT);
+    EXPECT_EQ(fs::RenameNoReplace(temp.Path("a"), temp.Path("d")), SystemError{ENOENT});
 }
 
 TEST(FileSystem, ReplaceFileLeavesOnlyTheTarget) {
     TempFolder temp;
     const std::string path = temp.Path("x.txt");
-    EXPECT_EQ(fs::ReplaceFile(temp.Path(), path, "first"), 0);
-    EXPECT_EQ(fs::ReplaceFile(temp.Path(), path, ""), 0);
+    EXPECT_EQ(fs::ReplaceFile(temp.Path(), path, "first"), SystemError{});
+    EXPECT_EQ(fs::ReplaceFile(temp.Path(), path, ""), SystemError{});
     EXPECT_EQ(ReadBytes(path), "");
-    EXPECT_EQ(fs::ReplaceFile(temp.Path(), path, "second"), 0);
+    EXPECT_EQ(fs::ReplaceFile(temp.Path(), path, "second"), SystemError{});
     EXPECT_EQ(ReadBytes(path), "second");
     EXPECT_EQ(ListNames(temp.Path()), Names{"x.txt"});
 
-    EXPECT_EQ(fs::ReplaceFile(temp.Path("none"), temp.Path("none/x.txt"), "x"), ENOENT);
+    EXPECT_EQ(fs::ReplaceFile(temp.Path("none"), temp.Path("none/x.txt"), "x"),
+              SystemError{ENOENT});
 }
 
 TEST(FileSystem, ListRegularFilesTakesLinksToOneAndSkipsEverythingElse) {
@@ -112,11 +113,11 @@ TEST(FileSystem, ListRegularFilesTakesLinksToOneAndSkipsEverythingElse) {
     ASSERT_EQ(::symlink("loop", temp.Path("loop").c_str()), 0);
 
     fs::Listing listing = fs::ListRegularFiles(temp.Path());
-    EXPECT_EQ(listing.error, 0);
+    EXPECT_EQ(listing.error, SystemError{});
     std::sort(listing.names.begin(), listing.names.end());
     EXPECT_EQ(listing.names, (Names{".dot", "file", "link", "link to link"}));
     listing = fs::ListRegularFiles(temp.Path("none"));
-    EXPECT_EQ(listing.error, ENOENT);
+    EXPECT_EQ(listing.error, SystemError{ENOENT});
     EXPECT_TRUE(listing.names.empty());
 }
 

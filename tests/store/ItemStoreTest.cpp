@@ -117,14 +117,14 @@ TEST_F(ItemStoreTest, ListingOfAMissingFolderIsEmpty) {
 TEST_F(ItemStoreTest, CreateDataFolderMakesItPrivate) {
     const mode_t umask = ::umask(0);
     ItemStore fresh(temp_.Path("fresh"));
-    EXPECT_EQ(fresh.CreateDataFolder(), 0);
+    EXPECT_EQ(fresh.CreateDataFolder(), SystemError{});
     ::umask(umask);
     EXPECT_TRUE(std::filesystem::is_directory(temp_.Path("fresh")));
     EXPECT_EQ(ModeOf(temp_.Path("fresh")), 0700u);
-    EXPECT_EQ(fresh.CreateDataFolder(), 0);
+    EXPECT_EQ(fresh.CreateDataFolder(), SystemError{});
 
     ASSERT_TRUE(WriteBytes(temp_.Path("plain"), "x"));
-    EXPECT_EQ(ItemStore(temp_.Path("plain")).CreateDataFolder(), EEXIST);
+    EXPECT_EQ(ItemStore(temp_.Path("plain")).CreateDataFolder(), SystemError{EEXIST});
     EXPECT_EQ(ReadBytes(temp_.Path("plain")), "x");
 }
 
@@ -552,7 +552,7 @@ TEST_F(ItemStoreTest, AFileThatCannotBeReadIsUnreadableWithItsReason) {
                           Case{"pipe", EINVAL}, Case{"folder", EISDIR}}) {
         const ItemRead read = store_.ReadItem(c.title);
         EXPECT_EQ(read.state, ReadState::Unreadable) << c.title;
-        EXPECT_EQ(read.error, c.error) << c.title;
+        EXPECT_EQ(read.error, SystemError{c.error}) << c.title;
         EXPECT_EQ(read.item, OnlyTitle(c.title));
         EXPECT_EQ(store_.ReadStoredUrl(c.title), "");
     }

@@ -27,7 +27,7 @@ class PermissionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         TORVELA_SKIP_IF_ROOT();
-        ASSERT_EQ(store_.CreateDataFolder(), 0);
+        ASSERT_EQ(store_.CreateDataFolder(), SystemError{});
         ASSERT_TRUE(test::WriteBytes(data_ + "/memo.txt", Bytes("https://memo.example/")));
     }
     void TearDown() override {
@@ -82,7 +82,7 @@ TEST_F(PermissionsTest, AFileTheUserMayNotReadIsUnreadableNotEmpty) {
     const ItemRead read = store_.ReadItem("memo");
 
     EXPECT_EQ(read.state, ReadState::Unreadable);
-    EXPECT_EQ(read.error, EACCES);
+    EXPECT_EQ(read.error, SystemError{EACCES});
     EXPECT_EQ(store_.ReadStoredUrl("memo"), "");
     EXPECT_EQ(store_.RemoveItem("memo").outcome, RemoveOutcome::Removed);
 }
@@ -92,18 +92,18 @@ TEST_F(PermissionsTest, AFolderThatCannotBeListedIsAFailureNotAnEmptyFolder) {
 
     const TitleListing listing = store_.ListTitles();
 
-    EXPECT_EQ(listing.error, EACCES);
+    EXPECT_EQ(listing.error, SystemError{EACCES});
     EXPECT_TRUE(listing.titles.empty());
     // Its files can still be reached by name.
     EXPECT_EQ(store_.ReadItem("memo").state, ReadState::Whole);
 }
 
 TEST_F(PermissionsTest, AReadOnlyFolderIsReportedAsNotWritable) {
-    EXPECT_EQ(store_.CheckWritable(), 0);
+    EXPECT_EQ(store_.CheckWritable(), SystemError{});
     Chmod(data_, 0500);
-    EXPECT_EQ(store_.CheckWritable(), EACCES);
+    EXPECT_EQ(store_.CheckWritable(), SystemError{EACCES});
     Chmod(temp_.Path(), 0500);
-    EXPECT_EQ(ItemStore(temp_.Path("fresh")).CreateDataFolder(), EACCES);
+    EXPECT_EQ(ItemStore(temp_.Path("fresh")).CreateDataFolder(), SystemError{EACCES});
 }
 
 // Through a link the file it leads to decides: its own mode, and its folder, where the temporary
@@ -116,10 +116,10 @@ TEST_F(PermissionsTest, ALinkedItemIsWrittenOnlyWhereItsTargetMayBe) {
     const Item edited{.Title = "bank", .URL = "https://edited.example/"};
 
     Chmod(synced + "/bank.txt", 0400);
-    EXPECT_EQ(store_.SaveItem("bank", edited), (SaveResult{SaveOutcome::Failed, EACCES}));
+    EXPECT_EQ(store_.SaveItem("bank", edited), (SaveResult{SaveOutcome::Failed, {EACCES}}));
     Chmod(synced + "/bank.txt", 0600);
     Chmod(synced, 0500);
-    EXPECT_EQ(store_.SaveItem("bank", edited), (SaveResult{SaveOutcome::Failed, EACCES}));
+    EXPECT_EQ(store_.SaveItem("bank", edited), (SaveResult{SaveOutcome::Failed, {EACCES}}));
     Chmod(synced, 0700);
 
     EXPECT_EQ(FolderBytes(synced), (Files{{"bank.txt", Bytes("https://bank.example/")}}));

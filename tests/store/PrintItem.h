@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -44,6 +45,10 @@ inline void PrintTo(SaveOutcome outcome, std::ostream* os) {
     constexpr const char* kNames[] = {"Written", "TitleTaken",        "TitleRefused", "NotFound",
                                       "Failed",  "RenamedNotWritten", "Unencodable"};
     *os << kNames[static_cast<int>(outcome)];
+}
+
+inline void PrintTo(SystemError error, std::ostream* os) {
+    *os << (error ? std::strerror(error.code) : "no error");
 }
 
 inline void PrintTo(RemoveOutcome outcome, std::ostream* os) {

@@ -53,7 +53,7 @@ class WindowsDisks : public ::testing::TestWithParam<Disk> {
         if (!disk_.Mounted()) {
             GTEST_SKIP() << disk_.SkipReason();
         }
-        ASSERT_EQ(store_.CreateDataFolder(), 0);
+        ASSERT_EQ(store_.CreateDataFolder(), SystemError{});
     }
 
     bool IgnoresCase() const { return GetParam().ignoresCase; }
@@ -101,7 +101,7 @@ TEST_P(WindowsDisks, AnotherCaseOfATakenTitleIsRefusedWhereCaseIsIgnored) {
 
     const SaveResult saved = store_.SaveItem("memo", Sample("bank", "mine"));
     if (IgnoresCase()) {
-        EXPECT_EQ(saved, (SaveResult{SaveOutcome::Failed, EEXIST}));
+        EXPECT_EQ(saved, (SaveResult{SaveOutcome::Failed, {EEXIST}}));
         EXPECT_EQ(OnDisk(), (Files{{"Bank.txt", kTheirs}, {"memo.txt", kFormer}}));
     } else {
         EXPECT_EQ(saved, SaveResult{});

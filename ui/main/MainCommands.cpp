@@ -12,20 +12,20 @@
 namespace torvela {
 namespace {
 
-std::string UnreadableSavePrompt(int error) {
+std::string UnreadableSavePrompt(SystemError error) {
     return texts::kUnreadableSavePrompt + ReasonLine(error);
 }
 
-std::string NewItemFailedPrompt(int error) {
+std::string NewItemFailedPrompt(SystemError error) {
     return texts::kNewItemFailedPrompt + ReasonLine(error);
 }
 
 // A save or shortcut the disk refused: no character of the user's to look for.
-std::string ItemWriteFailedPrompt(int error) {
+std::string ItemWriteFailedPrompt(SystemError error) {
     return texts::kItemWriteFailedPrompt + ReasonLine(error);
 }
 
-std::string ShortcutFailedPrompt(const std::string& path, int error) {
+std::string ShortcutFailedPrompt(const std::string& path, SystemError error) {
     return texts::kShortcutFailedPrompt + path + "\r\n" + ReasonLine(error);
 }
 
@@ -120,7 +120,7 @@ void MainCommands::CopyToClipboard(const TextBox& box, bool secret) {
 void MainCommands::WriteShortcut() {
     const std::string title = controls_.txtTitle.Text();
     const SaveResult written = shortcuts_.WriteShortcut(title, controls_.txtURL.Text());
-    if (written.error != 0) {
+    if (written.error) {
         desktop_.ShowMessageBox(ShortcutFailedPrompt(shortcuts_.ShortcutPath(title), written.error),
                                 MessageStyle::ErrorOk, texts::kWriteFailedTitle);
     }
@@ -151,7 +151,8 @@ void MainCommands::NewItem() {
         ShowNewItemFailed(created.error);
         return;
     }
-    controller_.ReloadItemList();
+    // A listing that fails part-way shows what it read; the new item is written either way.
+    static_cast<void>(controller_.ReloadItemList());
 }
 
 // Without a selection there is no stored title: the empty one would name the item ".txt".
@@ -179,7 +180,7 @@ void MainCommands::DeleteItem() {
     }
 }
 
-void MainCommands::ShowNewItemFailed(int error) {
+void MainCommands::ShowNewItemFailed(SystemError error) {
     desktop_.ShowMessageBox(NewItemFailedPrompt(error), MessageStyle::ErrorOk,
                             texts::kWriteFailedTitle);
 }
@@ -234,7 +235,8 @@ void MainCommands::SaveItem() {
     const SaveResult saved = store_.SaveItem(storedTitle, item, controller_.UneditedBytes());
     switch (saved.outcome) {
         case SaveOutcome::Written:
-            controller_.ReloadItemList();
+            // A listing that fails part-way shows what it read; the item is saved either way.
+            static_cast<void>(controller_.ReloadItemList());
             return;
         case SaveOutcome::Failed:
         case SaveOutcome::RenamedNotWritten:
@@ -243,7 +245,8 @@ void MainCommands::SaveItem() {
             // Renamed, the item shows under its new title with its former content; otherwise the
             // boxes keep the edits for another try.
             if (saved.outcome == SaveOutcome::RenamedNotWritten) {
-                controller_.ReloadItemList();
+                // The failure is told already; a listing that fails too shows what it read.
+                static_cast<void>(controller_.ReloadItemList());
             }
             return;
         case SaveOutcome::NotFound:

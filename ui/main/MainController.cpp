@@ -46,7 +46,7 @@ std::string FolderProblemText(const FolderProblem& problem, const std::string& f
             break;
     }
     std::string text = what + "\r\n" + folder;
-    if (problem.error != 0) {
+    if (problem.error) {
         text += "\r\n" + ReasonLine(problem.error);
     }
     return text;
@@ -54,7 +54,7 @@ std::string FolderProblemText(const FolderProblem& problem, const std::string& f
 
 // Shown in the comment box in place of an item that could not be read, so the empty boxes are
 // never taken for the item itself.
-std::string UnreadableMark(int error) {
+std::string UnreadableMark(SystemError error) {
     return texts::kUnreadableMarkStart + ReasonLine(error) + texts::kUnreadableMarkEnd;
 }
 
@@ -66,7 +66,7 @@ MainController::MainController(const MainControls& controls, const ItemStore& st
 
 void MainController::Form_Load() {
     std::optional<FolderProblem> problem;
-    if (const int error = store_.CreateDataFolder()) {
+    if (const SystemError error = store_.CreateDataFolder()) {
         problem = FolderProblem{FolderProblem::Step::Create, error};
     }
     // One listing serves the list and the clean-up: a large folder takes a while to list.
@@ -78,7 +78,7 @@ void MainController::Form_Load() {
         problem = listed;
     }
     if (!problem) {
-        if (const int error = store_.CheckWritable()) {
+        if (const SystemError error = store_.CheckWritable()) {
             problem = FolderProblem{FolderProblem::Step::Write, error};
         }
     }
@@ -96,13 +96,13 @@ void MainController::Form_Unload() {
     desktop_.EndProgram();
 }
 
-int MainController::ReloadItemList() {
+SystemError MainController::ReloadItemList() {
     return ShowListing(store_.ListTitles());
 }
 
 // The names move into the list in one go: a large folder's would otherwise be copied, freed
 // again and added one call at a time.
-int MainController::ShowListing(TitleListing listing) {
+SystemError MainController::ShowListing(TitleListing listing) {
     controls_.lstMain.Clear();
     controls_.lstMain.AddItems(std::move(listing.titles));
     if (controls_.lstMain.ListCount() > 0) {
@@ -122,7 +122,7 @@ std::optional<FolderProblem> MainController::ReloadItemListKeepingAnItem() {
 
 std::optional<FolderProblem> MainController::ShowListingKeepingAnItem(TitleListing listing) {
     // Only a folder with nothing to list is listed again.
-    if (const int error = ShowListing(std::move(listing))) {
+    if (const SystemError error = ShowListing(std::move(listing))) {
         return FolderProblem{FolderProblem::Step::List, error};
     }
     if (controls_.lstMain.ListCount() > 0) {
@@ -132,7 +132,7 @@ std::optional<FolderProblem> MainController::ShowListingKeepingAnItem(TitleListi
         created.outcome != SaveOutcome::Written) {
         return FolderProblem{FolderProblem::Step::Write, created.error};
     }
-    if (const int error = ReloadItemList()) {
+    if (const SystemError error = ReloadItemList()) {
         return FolderProblem{FolderProblem::Step::List, error};
     }
     return std::nullopt;

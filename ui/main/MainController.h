@@ -26,8 +26,8 @@ class MainController {
     void lstMain_Click();
 
     // Refills the item list from the data folder and shows its first entry. Returns the error
-    // of a listing that failed part-way (the list then holds what was read), else 0.
-    int ReloadItemList();
+    // of a listing that failed part-way (the list then holds what was read).
+    SystemError ReloadItemList();
 
     // As ReloadItemList; a folder listed whole and found with no item gets "新規データ" first, so
     // that the list is never empty. A failed listing writes nothing.
@@ -38,7 +38,7 @@ class MainController {
     bool ShownItemIsWhole() const { return shownState_ == ReadState::Whole; }
     ReadState ShownItemState() const { return shownState_; }
     // Why the shown item could not be read, when it is Unreadable.
-    int ShownReadError() const { return shownError_; }
+    SystemError ShownReadError() const { return shownError_; }
 
     // The stored name of the item the boxes were last filled with; empty before the first.
     const std::string& ShownStoredName() const { return shownStoredName_; }
@@ -59,7 +59,7 @@ class MainController {
 
   private:
     // ReloadItemList and ReloadItemListKeepingAnItem on a listing already made.
-    int ShowListing(TitleListing listing);
+    SystemError ShowListing(TitleListing listing);
     std::optional<FolderProblem> ShowListingKeepingAnItem(TitleListing listing);
     void ShowPosition();
 
@@ -68,7 +68,7 @@ class MainController {
     const ShortcutWriter& shortcuts_;
     DesktopServices& desktop_;
     ReadState shownState_ = ReadState::Whole;
-    int shownError_ = 0;
+    SystemError shownError_;
     std::string shownStoredName_;
     std::optional<ItemFingerprint> shownFingerprint_;
     Item shownItem_;  // what the selection display put into the boxes

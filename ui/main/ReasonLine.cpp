@@ -52,8 +52,8 @@ std::string ReasonText(int error) {
 
 }  // namespace
 
-std::string ReasonLine(int error) {
-    return texts::kReasonStart + ReasonText(error);
+std::string ReasonLine(SystemError error) {
+    return texts::kReasonStart + ReasonText(error.code);
 }
 
 }  // namespace torvela

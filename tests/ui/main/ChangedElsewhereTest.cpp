@@ -154,7 +154,7 @@ TEST_F(ChangedElsewhereTest, AsksAgainUntilTheUserAgreesThenNoMore) {
 TEST_F(ChangedElsewhereTest, NewItemAsksWhenTheShownNewItemWasRewritten) {
     ASSERT_EQ(store.CreateNewItem().outcome, SaveOutcome::Written);
     ASSERT_TRUE(MakeOld(store.ItemPath("新規データ")));
-    controller.ReloadItemList();
+    EXPECT_EQ(controller.ReloadItemList(), SystemError{});
     Select(3);
     ASSERT_EQ(window.txtTitle.Text(), "新規データ");
     const std::string theirs = BytesOf(NewItemTemplate());

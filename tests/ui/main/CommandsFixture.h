@@ -44,7 +44,7 @@ class CommandsFixture : public ::testing::Test {
   protected:
     void StartWith(const std::string& custom2Title) {
         window.lstMain.onClick = [this] { controller.lstMain_Click(); };
-        ASSERT_EQ(store.CreateDataFolder(), 0);
+        ASSERT_EQ(store.CreateDataFolder(), SystemError{});
         for (const char* title : {"alpha", "beta", "gamma"}) {
             ASSERT_EQ(store.StoreItem(Sample(title, custom2Title)).outcome, SaveOutcome::Written);
             ASSERT_TRUE(MakeOld(store.ItemPath(title)));
@@ -56,7 +56,7 @@ class CommandsFixture : public ::testing::Test {
     // Item files as other programs wrote them, byte for byte, names included.
     void StartWithFiles(const Files& files) {
         window.lstMain.onClick = [this] { controller.lstMain_Click(); };
-        ASSERT_EQ(store.CreateDataFolder(), 0);
+        ASSERT_EQ(store.CreateDataFolder(), SystemError{});
         ASSERT_TRUE(PutFiles(store.DataFolder(), files));
         for (const auto& [name, bytes] : files) {
             ASSERT_TRUE(MakeOld(store.DataFolder() + "/" + name));

@@ -113,7 +113,7 @@ TEST_F(MainCommandsTest, CopyButtonsLeaveTheClipboardAloneForAnEmptyBox) {
 
 TEST_F(MainCommandsTest, AMaskedValueIsCopiedAsASecretInPlainText) {
     ASSERT_EQ(store.StoreItem(Sample("0-bank", "PASSWORD")).outcome, SaveOutcome::Written);
-    controller.ReloadItemList();
+    EXPECT_EQ(controller.ReloadItemList(), SystemError{});
     ASSERT_EQ(window.txtCustom[custom::Field2Value].PasswordChar(), "*");
     desktop.calls.clear();
 

@@ -66,7 +66,7 @@ TEST_F(MainControllerTest, FirstStartCreatesTheFolderAndShowsTheTemplate) {
 }
 
 TEST_F(MainControllerTest, StartShowsTheAlphabeticallyFirstOfSeventeenItems) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     const std::vector<std::string> titles = {"mango", "Banana", "cherry", "apple2", "Zebra", "kiwi",
                                              "Lemon", "date",   "Fig",    "grape",  "Hazel", "iris",
                                              "Jade",  "lime",   "Nectar", "olive",  "Apple"};
@@ -102,7 +102,7 @@ void PrintTo(const MaskCase& c, std::ostream* os) {
 class MaskTest : public MainControllerTest, public ::testing::WithParamInterface<MaskCase> {};
 
 TEST_P(MaskTest, OnlyTheThreeExactWordsMaskTheValue) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     Store(MakeItem("item", GetParam().custom2Title));
 
     controller.Form_Load();
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(MainControllerTest, MaskFollowsTheStoredTitleAtEachSelection) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     Store(MakeItem("a-password", "PASSWORD"));
     Store(MakeItem("b-id", "ID"));
     controller.Form_Load();
@@ -145,7 +145,7 @@ TEST_F(MainControllerTest, MaskFollowsTheStoredTitleAtEachSelection) {
 }
 
 TEST_F(MainControllerTest, SelectingAnotherEntryDiscardsEdits) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     Store(MakeItem("first"));
     Store(MakeItem("second"));
     controller.Form_Load();
@@ -161,7 +161,7 @@ TEST_F(MainControllerTest, SelectingAnotherEntryDiscardsEdits) {
 }
 
 TEST_F(MainControllerTest, ReloadSeesFilesChangedByOtherProgramsAndSelectsTheFirst) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     Store(MakeItem("b"));
     Store(MakeItem("c"));
     controller.Form_Load();
@@ -169,7 +169,7 @@ TEST_F(MainControllerTest, ReloadSeesFilesChangedByOtherProgramsAndSelectsTheFir
 
     ASSERT_EQ(store.RemoveItem("b").outcome, RemoveOutcome::Removed);
     Store(MakeItem("A"));
-    controller.ReloadItemList();
+    EXPECT_EQ(controller.ReloadItemList(), SystemError{});
 
     EXPECT_EQ(window.lstMain.Entries(), (std::vector<std::string>{"A", "c"}));
     EXPECT_EQ(window.lstMain.ListCount(), 2);
@@ -180,14 +180,14 @@ TEST_F(MainControllerTest, ReloadSeesFilesChangedByOtherProgramsAndSelectsTheFir
 // With no entry left to select, the title, URL and comment are emptied; the custom boxes keep
 // what they show.
 TEST_F(MainControllerTest, ReloadOfAFolderEmptiedBehindTheProgramEmptiesTheItemBoxes) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     Store(MakeItem("a"));
     controller.Form_Load();
     const std::vector<std::string> shown = Boxes();
     ASSERT_EQ(shown, Fields(MakeItem("a")));
     ASSERT_EQ(store.RemoveItem("a").outcome, RemoveOutcome::Removed);
 
-    controller.ReloadItemList();
+    EXPECT_EQ(controller.ReloadItemList(), SystemError{});
 
     EXPECT_TRUE(window.lstMain.Entries().empty());
     EXPECT_EQ(window.lstMain.ListCount(), 0);
@@ -197,7 +197,7 @@ TEST_F(MainControllerTest, ReloadOfAFolderEmptiedBehindTheProgramEmptiesTheItemB
 
 // Empty boxes alone would look like an empty item the user could fill in and save.
 TEST_F(MainControllerTest, AnItemFileRemovedBehindTheProgramShowsEmptyFieldsAndWhy) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     Store(MakeItem("a"));
     Store(MakeItem("b"));
     controller.Form_Load();
@@ -213,7 +213,7 @@ TEST_F(MainControllerTest, AnItemFileRemovedBehindTheProgramShowsEmptyFieldsAndW
 }
 
 TEST_F(MainControllerTest, MoreThan32767ItemsAreAllListedWithTheirTruePositions) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     const std::string bytes = *EncodeItemFile(MakeItem("x"));
     constexpr int kCount = 32770;
     for (int i = 0; i < kCount; ++i) {

@@ -291,7 +291,7 @@ TEST_F(MainFaultsTest, AListingThatFailsAfterADeleteWritesNothing) {
     EXPECT_EQ(window.lstMain.ListCount(), 0);
 
     // The next reload lists the folder whole again.
-    controller.ReloadItemList();
+    EXPECT_EQ(controller.ReloadItemList(), SystemError{});
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
 }
 

@@ -74,7 +74,7 @@ class FailedListing : public StartUpTest, public ::testing::WithParamInterface<L
 // The reproduction: a listing that failed was taken for an empty folder, and the template went
 // over the user's "新規データ".
 TEST_P(FailedListing, WritesNothingAndSaysSo) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     ASSERT_TRUE(test::WriteBytes(Data() + "/新規データ.txt", kEditedNewItem));
 
     StartUnder({GetParam().fault});
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What was listed before the failure is shown; the message says the list may be short.
 TEST_F(StartUpTest, AListingThatFailsPartWayShowsWhatWasRead) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     for (const char* title : {"a", "b", "c", "d"}) {
         ASSERT_EQ(store.StoreItem({.Title = title}).outcome, SaveOutcome::Written);
     }
@@ -122,7 +122,7 @@ TEST_F(StartUpTest, ADataFolderThatCannotBeCreatedIsNamedAndNothingIsWritten) {
 // A folder the program may read but not write: browsing works, and the user knows before
 // typing into the boxes that no save will.
 TEST_F(StartUpTest, AReadOnlyDataFolderIsShownAndSaidToBeReadOnly) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     ASSERT_EQ(store.StoreItem({.Title = "memo", .URL = "https://memo.example/"}).outcome,
               SaveOutcome::Written);
     const Files before = FolderBytes(Data());
@@ -136,7 +136,7 @@ TEST_F(StartUpTest, AReadOnlyDataFolderIsShownAndSaidToBeReadOnly) {
 }
 
 TEST_F(StartUpTest, ATemplateThatCannotBeWrittenIsReported) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
 
     // The disk is full as the template's temporary file is created: the reason is the write's.
     StartUnder({{Call::Open, 1, ENOSPC}});
@@ -174,7 +174,7 @@ TEST_F(StartUpWithModes, AProgramFolderTheUserCannotWriteIsNamed) {
 
 TEST_F(StartUpWithModes, ADataFolderThatCannotBeListedGetsNoTemplate) {
     TORVELA_SKIP_IF_ROOT();
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     ASSERT_TRUE(test::WriteBytes(Data() + "/新規データ.txt", kEditedNewItem));
     ASSERT_EQ(::chmod(Data().c_str(), 0300), 0);
 
@@ -187,7 +187,7 @@ TEST_F(StartUpWithModes, ADataFolderThatCannotBeListedGetsNoTemplate) {
 
 TEST_F(StartUpWithModes, AReadOnlyDataFolderIsBrowsedAndSaidToBeReadOnly) {
     TORVELA_SKIP_IF_ROOT();
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     ASSERT_EQ(store.StoreItem({.Title = "memo", .URL = "https://memo.example/"}).outcome,
               SaveOutcome::Written);
     ASSERT_EQ(::chmod(Data().c_str(), 0500), 0);
@@ -213,7 +213,7 @@ pid_t EndedProcess() {
 // A fresh one may belong to a copy of the program whose processes this one cannot see: in a
 // sandbox, a container or on another machine sharing the folder.
 TEST_F(StartUpTest, RemovesOnlyItsOwnOldTemporaryFilesOfProcessesThatAreGone) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     const std::string ended = std::to_string(EndedProcess());
     const std::string self = std::to_string(::getpid());
     const std::string running = std::to_string(::getppid());

@@ -47,7 +47,7 @@ QPoint OnAnotherEntry(const ItemListView& list) {
 class ItemListTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(store.CreateDataFolder(), 0);
+        ASSERT_EQ(store.CreateDataFolder(), SystemError{});
         for (const char* title : {"a", "b", "c"}) {
             ASSERT_EQ(store.StoreItem({.Title = title, .URL = "https://x.example/"}).outcome,
                       SaveOutcome::Written);

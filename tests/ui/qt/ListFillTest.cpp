@@ -31,7 +31,7 @@ using test::WriteBytes;
 class ListFillTest : public ::testing::Test {
   protected:
     ListFillTest() {
-        EXPECT_EQ(store.CreateDataFolder(), 0);
+        EXPECT_EQ(store.CreateDataFolder(), SystemError{});
         QObject::connect(&widget, &ItemListView::currentRowChanged, [this](int row) {
             rowsReported.push_back(row);
             if (row >= 0) {
@@ -112,7 +112,7 @@ TEST_P(ListFillOrderTest, ShowsEveryTitleInTitleOrderAndDisplaysOnlyTheFirst) {
         WriteItem(file);
     }
 
-    controller.ReloadItemList();
+    EXPECT_EQ(controller.ReloadItemList(), SystemError{});
 
     EXPECT_EQ(list.ListCount(), static_cast<int>(GetParam().files.size()));
     EXPECT_EQ(Entries(), GetParam().expected);
@@ -164,7 +164,7 @@ TEST_F(ListFillTest, ReloadOverASelectionReportsOnlyTheClearAndTheNewFirstEntry)
     for (const char* name : {"a", "b", "c"}) {
         WriteItem(name);
     }
-    controller.ReloadItemList();
+    EXPECT_EQ(controller.ReloadItemList(), SystemError{});
     list.SetListIndex(2);
     ASSERT_EQ(title.Text(), "c");
     rowsReported.clear();
@@ -173,7 +173,7 @@ TEST_F(ListFillTest, ReloadOverASelectionReportsOnlyTheClearAndTheNewFirstEntry)
     RemoveItem("a");
     WriteItem("B");
     WriteItem("0");
-    controller.ReloadItemList();
+    EXPECT_EQ(controller.ReloadItemList(), SystemError{});
 
     EXPECT_EQ(Entries(), (std::vector<std::string>{"0", "B", "b", "c"}));
     EXPECT_EQ(rowsReported, (std::vector<int>{-1, 0}));

@@ -69,7 +69,7 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, ShowsItemsWrittenOnAJapaneseSystem) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     // 銀行 / ログインID / パスワード / 暗証 in code page 932, a two-line comment.
     ASSERT_TRUE(
         WriteBytes(folder.Path("data/銀行.txt"),
@@ -131,7 +131,7 @@ class MainWindowTypeAheadTest : public MainWindowTest,
                                 public ::testing::WithParamInterface<TypeAheadCase> {};
 
 TEST_P(MainWindowTypeAheadTest, TypingInTheListShowsTheFirstEntryThatStartsSo) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     for (const char* title : {"alpha", "Beta", "bravo"}) {
         ASSERT_EQ(store.StoreItem({.Title = title}).outcome, SaveOutcome::Written);
     }
@@ -188,7 +188,7 @@ TEST_F(MainWindowTest, ButtonsAnswerAClickAndADoubleClickOnAnEntryOpensItsStored
 // Through the real widgets, where a name that is no UTF-8 once came back from the title box as
 // U+FFFD and the save renamed the file to that for good.
 TEST_F(MainWindowTest, ANameCopiedFromWindowsIsShownDecodedAndSavedUnderItsOwnBytes) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     const std::string ginkou = "\x8B\xE2\x8D\x73";  // 銀行 in code page 932
     const std::string bytes =
         "\"https://bank.example/\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, ANameCopiedFromWindowsIsShownDecodedAndSavedUnderItsOwnBy
 
 // A 2 GiB sparse file once handed 16 MiB of NUL to a line box: 24 s of CPU at every selection.
 TEST_F(MainWindowTest, AHugeSparseFileIsShownInPartWithinTheBoxBoundsAndNeverSaved) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     const std::string huge = folder.Path("data/a huge file.txt");
     ASSERT_TRUE(WriteBytes(huge, ""));
     constexpr off_t kSize = off_t{2} << 30;
@@ -238,7 +238,7 @@ TEST_F(MainWindowTest, AHugeSparseFileIsShownInPartWithinTheBoxBoundsAndNeverSav
 // The comment box shows a lone LF or CR as a line break and gives it back as CR LF; a save with
 // nothing edited must still write the file's own bytes.
 TEST_F(MainWindowTest, AnUneditedCommentIsSavedByteForByte) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     const std::string bytes =
         "\"u\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"one\ntwo\rthree\r\nfour\"\r\n";
     ASSERT_TRUE(WriteBytes(folder.Path("data/memo.txt"), bytes));
@@ -256,7 +256,7 @@ TEST_F(MainWindowTest, AnUneditedCommentIsSavedByteForByte) {
 // The line boxes must give back what they were given, or an unedited save would write the
 // fields: a line feed, a tab and a NUL inside single-line fields, a lone CR that splits a line.
 TEST_F(MainWindowTest, AnUneditedItemTheFieldsCannotCarryIsSavedByteForByte) {
-    ASSERT_EQ(store.CreateDataFolder(), 0);
+    ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     constexpr char kFile[] =
         "\"http://a\nb\tc\"\r\n\"x\0y\"\r\n\"v\rw\"\r\n\"PASS\"\r\n\"\x87\x90\"\r\n";
     const std::string bytes(kFile, sizeof kFile - 1);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cerrno>
+
+namespace torvela {
+
+// Why the system refused a call: its errno, or none. A result that says so is read: one left
+// unread says why, with a cast.
+struct [[nodiscard]] SystemError {
+    int code = 0;  // 0: no error
+
+    explicit operator bool() const { return code != 0; }
+    bool operator==(const SystemError&) const = default;
+};
+
+// What errno says now, just after a call that failed.
+inline SystemError LastSystemError() {
+    return {errno};
+}
+
+}  // namespace torvela
