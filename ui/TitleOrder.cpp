@@ -36,9 +36,15 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
+// The capitals code page 932 holds, each to its small letter: Latin of both widths, Greek and
+// Cyrillic. U+03A2 has no letter, so it stays itself.
 char32_t FoldCase(char32_t cp) {
-    if ((cp >= U'A' && cp <= U'Z') || (cp >= U'Ａ' && cp <= U'Ｚ')) {
+    if ((cp >= U'A' && cp <= U'Z') || (cp >= U'Ａ' && cp <= U'Ｚ') ||
+        (cp >= U'Α' && cp <= U'Ω' && cp != 0x03A2) || (cp >= U'А' && cp <= U'Я')) {
         return cp + 0x20;
+    }
+    if (cp == U'Ё') {
+        return U'ё';
     }
     return cp;
 }
@@ -84,12 +90,10 @@ void AppendSortKey(std::string_view title, std::string& key) {
             ++pos;
             continue;
         }
-        // A well-formed character is already in its form; only a full-width capital folds.
+        // A well-formed character is already in its form, unless it is a capital: those all
+        // begin with one of three bytes.
         const std::size_t length = Utf8CharLength(title.substr(pos));
-        const bool fullWidthCapital = length == 3 && lead == 0xEF && title[pos + 1] == '\xBC' &&
-                                      static_cast<unsigned char>(title[pos + 2]) >= 0xA1 &&
-                                      static_cast<unsigned char>(title[pos + 2]) <= 0xBA;
-        if (length > 0 && !fullWidthCapital) {
+        if (length > 0 && lead != 0xCE && lead != 0xD0 && lead != 0xEF) {
             pos += length;
             continue;
         }

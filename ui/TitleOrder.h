@@ -5,9 +5,10 @@
 
 namespace torvela {
 
-// The order of the item list: ascending with letter case ignored (ASCII and full-width Latin
-// letters), ties broken by the exact text so that the order is total and never depends on the
-// machine's locale. The Qt list and the test fake both sort with it.
+// The order of the item list: ascending with letter case ignored for every letter code page 932
+// holds (Latin of both widths, Greek, Cyrillic), ties broken by the exact text so that the order
+// is total and never depends on the machine's locale. The Qt list and the test fake both sort
+// with it.
 bool TitleLess(std::string_view a, std::string_view b);
 
 // Appends the title's sort key to key. TitleLess(a, b) holds exactly when the key of a is less
