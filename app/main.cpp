@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <csignal>
 
 #include "generated/ProgramVersion.h"
 #include "platform/qt/QtDesktopServices.h"
@@ -10,6 +11,9 @@
 #include "ui/qt/main/MainWindow.h"
 
 int main(int argc, char* argv[]) {
+    // A write past a file-size limit then fails with EFBIG, reported as a full disk with the
+    // edits kept, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     // How the desktop ties the window to its menu entry and so to the themed icon; on Wayland
     // the only way.

@@ -20,6 +20,7 @@ test_packages=(
     appstream hicolor-icon-theme libgtk-3-bin
     clang libclang-rt-14-dev
     valgrind
+    exfat-fuse exfatprogs dosfstools fusefat ntfs-3g
 )
 
 case "${1:-run}" in

@@ -32,13 +32,21 @@ if [ ! -e "$folder/data" ] && [ ! -L "$folder/data" ]; then
     if [ -d "$old" ]; then
         copy=$(mktemp -d "$folder/.data-copy-XXXXXX")
         cp -a "$old/." "$copy"
-        chmod --reference="$old" "$copy"
+        # Passwords in plain text: the copy is private to the user (mktemp makes the folder 0700),
+        # whatever the old build folder allowed.
+        find "$copy" -type f -exec chmod 0600 {} +
         mv -T "$copy" "$folder/data"
         shortcuts=("$build"/*.url)
         [ -e "${shortcuts[0]}" ] || shortcuts=()
         also=""
         if [ ${#shortcuts[@]} -gt 0 ]; then
-            cp -an "${shortcuts[@]}" "$folder/"
+            for shortcut in "${shortcuts[@]}"; do
+                target=$folder/$(basename "$shortcut")
+                if [ ! -e "$target" ] && [ ! -L "$target" ]; then
+                    cp -a "$shortcut" "$target"
+                    chmod 0600 "$target"
+                fi
+            done
             also=" and ${#shortcuts[@]} shortcut file(s) to $folder"
         fi
         echo "Copied your items from $(realpath "$old") to $folder/data$also;" \

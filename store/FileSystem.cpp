@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <optional>
 
 #include "store/SystemCalls.h"
@@ -94,6 +96,12 @@ More HasMore(int fd) {
     return n < 0 ? More{errno, false} : More{0, n > 0};
 }
 
+// A regular file, or a symbolic link that leads to one.
+bool IsRegularAt(int folder, const char* name) {
+    struct stat st {};
+    return ::fstatat(folder, name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = sys::Write(fd, bytes.data(), bytes.size());
@@ -117,24 +125,44 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
-// What a rewrite of the file at path must respect: whether the user may write it, and the mode
-// the new content keeps. A symbolic link is replaced, not followed: its target's mode is not
-// the item's.
+// What a rewrite of the file at path must respect: the file it replaces, which for a symbolic
+// link to a regular file is the link's target (in its own folder, perhaps a synced one); whether
+// the user may write it; and the mode the new content keeps. A link to anything else is
+// replaced by the file, as any other entry that is not an item file.
 struct Target {
     int error = 0;
+    std::string path;    // what the new content is renamed over
+    std::string folder;  // where its temporary file goes: beside it, on its file system
     mode_t mode = kPrivateFile;
 };
 
-Target InspectTarget(const std::string& path) {
+Target InspectTarget(const std::string& folder, const std::string& path) {
+    Target target{.error = 0, .path = path, .folder = folder, .mode = kPrivateFile};
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        return target;
     }
-    if (sys::Access(path.c_str(), W_OK) != 0) {
-        return {.error = errno};
+    if (S_ISLNK(st.st_mode)) {
+        std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                             &std::free);
+        if (!resolved || ::stat(resolved.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            return target;
+        }
+        target.path = resolved.get();
+        target.folder = target.path.substr(0, target.path.rfind('/'));
+        if (target.folder.empty()) {
+            target.folder = "/";
+        }
+    } else if (!S_ISREG(st.st_mode)) {
+        return target;
+    }
+    if (sys::Access(target.path.c_str(), W_OK) != 0) {
+        target.error = errno;
+        return target;
     }
     // Never set-user-ID, set-group-ID or sticky.
-    return {.mode = static_cast<mode_t>(st.st_mode & 0777)};
+    target.mode = static_cast<mode_t>(st.st_mode & 0777);
+    return target;
 }
 
 int WriteTempFile(int fd, mode_t mode, std::string_view bytes) {
@@ -142,7 +170,9 @@ int WriteTempFile(int fd, mode_t mode, std::string_view bytes) {
         return error;
     }
     // Widened only now that it holds every byte; set even for 0600, which the umask may narrow.
-    if (sys::Fchmod(fd, mode) != 0) {
+    // FAT and exFAT keep no modes: the file then has the one the mount gives all files, as an
+    // editor's save would.
+    if (sys::Fchmod(fd, mode) != 0 && errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) {
         return errno;
     }
     return sys::SyncRetrying(fd);
@@ -212,11 +242,11 @@ ReadResult ReadUntil(const std::string& path, char stop, std::size_t maxBytes) {
 }
 
 int ReplaceFile(const std::string& folder, const std::string& path, std::string_view bytes) {
-    const Target target = InspectTarget(path);
+    const Target target = InspectTarget(folder, path);
     if (target.error != 0) {
         return target.error;
     }
-    TempFile temp = CreateTempFile(folder);
+    TempFile temp = CreateTempFile(target.folder);
     if (temp.error != 0) {
         return temp.error;
     }
@@ -225,7 +255,7 @@ int ReplaceFile(const std::string& folder, const std::string& path, std::string_
         // On Linux the descriptor is gone even after EINTR, and fsync has already succeeded.
         error = errno;
     }
-    if (error == 0 && sys::Rename(temp.path.c_str(), path.c_str()) != 0) {
+    if (error == 0 && sys::Rename(temp.path.c_str(), target.path.c_str()) != 0) {
         error = errno;
     }
     if (error != 0) {
@@ -233,36 +263,13 @@ int ReplaceFile(const std::string& folder, const std::string& path, std::string_
         static_cast<void>(sys::Unlink(temp.path.c_str()));
         return error;
     }
-    SyncFolder(folder);
+    SyncFolder(target.folder);
     return 0;
 }
 
 int CheckMayReplace(const std::string& path) {
-    return InspectTarget(path).error;
-}
-
-int RenameNoReplace(const std::string& from, const std::string& to) {
-    if (sys::RenameNoReplace(from.c_str(), to.c_str()) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return errno;
-    }
-    // A file system without RENAME_NOREPLACE: link() refuses an existing target just the same.
-    if (sys::Link(from.c_str(), to.c_str()) != 0) {
-        return errno;
-    }
-    if (sys::Unlink(from.c_str()) != 0) {
-        const int error = errno;
-        // Another program removed the old name meanwhile: the new one is the only copy left.
-        if (error == ENOENT) {
-            return 0;
-        }
-        // Back to the one name it had; should that fail too, both names hold the item.
-        static_cast<void>(sys::Unlink(to.c_str()));
-        return error;
-    }
-    return 0;
+    const std::string folder = path.substr(0, path.rfind('/'));
+    return InspectTarget(folder, path).error;
 }
 
 int RemoveFile(const std::string& path) {
@@ -278,13 +285,8 @@ Listing ListRegularFiles(const std::string& folder) {
     }
     while (const dirent* entry = sys::Readdir(dir.Get())) {
         // "." and ".." are folders, by their type or when asked.
-        bool regular = entry->d_type == DT_REG;
-        if (entry->d_type == DT_UNKNOWN) {
-            struct stat st {};
-            regular = ::fstatat(::dirfd(dir.Get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                      S_ISREG(st.st_mode);
-        }
-        if (regular) {
+        if (entry->d_type == DT_REG || ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+                                        IsRegularAt(::dirfd(dir.Get()), entry->d_name))) {
             listing.names.emplace_back(entry->d_name);
         }
     }
@@ -302,7 +304,20 @@ Stamped StampOf(const std::string& path) {
 
 bool IsRegularFile(const std::string& path) {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool HasEntry(const std::string& folder, std::string_view name) {
+    const sys::Dir dir(sys::Opendir(folder.c_str()));
+    if (dir.Get() == nullptr) {
+        return false;
+    }
+    while (const dirent* entry = sys::Readdir(dir.Get())) {
+        if (name == entry->d_name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsFolder(const std::string& path) {

@@ -33,17 +33,20 @@ ReadResult ReadUntil(const std::string& path, char stop, std::size_t maxBytes);
 
 // Replaces the file's content as one step: the bytes go to a temporary file in the folder
 // (never named "*.txt"), are flushed to disk and renamed over the file. On failure the file
-// keeps its former content whole. An existing file the user may not write is refused (EACCES
-// and the like) before anything is created: the rename alone would need only the folder's
-// permission. A new file gets mode 0600; a regular file keeps its rwx bits. The temporary file
-// is 0600 until it holds every byte, so no other user can read a part of it.
+// keeps its former content whole. A symbolic link to a regular file stays a link: its target
+// is replaced so, the temporary file beside the target. An existing file the user may not write is
+// refused (EACCES and the like) before anything is created: the rename alone would need only the
+// folder's permission. A new file gets mode 0600; a regular file keeps its rwx bits. The temporary
+// file is 0600 until it holds every byte, so no other user can read a part of it.
 int ReplaceFile(const std::string& folder, const std::string& path, std::string_view bytes);
 
 // 0 when no regular file stands at path or the user may write the one that does, else the
 // errno: whether ReplaceFile may replace it.
 int CheckMayReplace(const std::string& path);
 
-// Never replaces a file: fails with EEXIST when the target exists.
+// Never replaces another file: fails with EEXIST when the target exists. Where letter case is
+// ignored, a target that is only the file's own name in another letter case is no other file:
+// the file takes the new letter case where the file system lets it.
 int RenameNoReplace(const std::string& from, const std::string& to);
 
 int RemoveFile(const std::string& path);
@@ -53,7 +56,8 @@ struct Listing {
     std::vector<std::string> names;  // what was read before it
 };
 
-// Names of the regular files directly in the folder (no folders, no links).
+// Names of the regular files directly in the folder, and of the symbolic links that lead to one
+// (no folders, nothing else).
 Listing ListRegularFiles(const std::string& folder);
 
 struct Stamped {
@@ -64,7 +68,11 @@ struct Stamped {
 // The stamp of the file at path, following a symbolic link as a read does.
 Stamped StampOf(const std::string& path);
 
+// A regular file, or a symbolic link that leads to one.
 bool IsRegularFile(const std::string& path);
+// Whether the folder lists an entry of exactly that name, letter case counting: where case is
+// ignored, a path may open a file whose name differs.
+bool HasEntry(const std::string& folder, std::string_view name);
 bool IsFolder(const std::string& path);
 // Private to the user: the folder holds passwords in plain text.
 int MakeFolder(const std::string& path);

@@ -1,7 +1,10 @@
 #include "store/ItemStore.h"
 
 #include <cerrno>
+#include <iterator>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "store/FileNames.h"
@@ -15,6 +18,20 @@ namespace torvela {
 namespace {
 
 constexpr std::string_view kExtension = ".txt";
+
+bool EndsWithExtensionInAnyCase(std::string_view name) {
+    if (name.size() < kExtension.size()) {
+        return false;
+    }
+    const std::string_view end = name.substr(name.size() - kExtension.size());
+    for (std::size_t i = 0; i < end.size(); ++i) {
+        const char c = end[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kExtension[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Saving under a title the user sees with a separator would leave the folder on Windows, where
 // these files also live; it is refused even where the stored name holds only a trail byte 0x5C.
@@ -41,6 +58,22 @@ Prepared Prepare(const Item& item) {
         return {SaveOutcome::Unencodable, {}};
     }
     return {SaveOutcome::Written, std::move(*bytes)};
+}
+
+// "B.TXT" is an item where letter case is ignored, since "B.txt" opens it; where case counts,
+// "B.txt" opens nothing, or another file, which the folder then lists under that very name.
+std::vector<std::string> TitlesOpenedAsItems(const ItemStore& store,
+                                             const std::vector<std::string>& titles,
+                                             std::vector<std::string> otherCase) {
+    const std::unordered_set<std::string_view> listed(titles.begin(), titles.end());
+    std::vector<std::string> opened;
+    for (std::string& name : otherCase) {
+        name.resize(name.size() - kExtension.size());
+        if (!listed.contains(name) && fs::IsRegularFile(store.ItemPath(name))) {
+            opened.push_back(std::move(name));
+        }
+    }
+    return opened;
 }
 
 }  // namespace
@@ -78,21 +111,25 @@ TitleListing ItemStore::ListTitles() const {
         .titles = std::move(listing.names), .error = listing.error, .leftovers = {}};
     // Sorted out in place: a large folder's names would otherwise all move to a second array.
     std::size_t kept = 0;
+    std::vector<std::string> otherCase;
     for (std::string& name : result.titles) {
-        // Linux counts letter case, and an item file is always opened as title + ".txt".
+        // An item file is always opened as title + ".txt".
         if (name.ends_with(kExtension)) {
             name.resize(name.size() - kExtension.size());
             if (&name != &result.titles[kept]) {
                 result.titles[kept] = std::move(name);
             }
             ++kept;
-        } else if (fs::IsLeftoverTempFile(name)) {
+        } else if (EndsWithExtensionInAnyCase(name)) {
+            otherCase.push_back(std::move(name));  // perhaps written on Windows
+        } else if (fs::IsLeftoverTempFile(dataFolder_, name)) {
             result.leftovers.push_back(std::move(name));
         }
     }
-    if (kept < result.titles.size()) {
-        result.titles.erase(result.titles.begin() + static_cast<std::ptrdiff_t>(kept),
-                            result.titles.end());
+    result.titles.resize(kept);
+    if (!otherCase.empty()) {
+        std::vector<std::string> opened = TitlesOpenedAsItems(*this, result.titles, otherCase);
+        std::move(opened.begin(), opened.end(), std::back_inserter(result.titles));
     }
     return result;
 }
@@ -182,7 +219,10 @@ SaveResult ItemStore::SaveItem(const std::string& oldTitle, const Item& item) co
         return {SaveOutcome::NotFound, ENOENT};
     }
     const std::string newPath = ItemPath(item.Title);
-    if (fs::IsRegularFile(newPath)) {
+    // Where letter case is ignored the new path may open the item's own file, or another under
+    // a name that differs in case: the rename tells those apart.
+    if (fs::IsRegularFile(newPath) &&
+        fs::HasEntry(dataFolder_, std::string(item.Title).append(kExtension))) {
         return {SaveOutcome::TitleTaken};
     }
     const std::string oldPath = ItemPath(oldTitle);

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
+#include <ctime>
 #include <optional>
 
 #include "store/FileSystem.h"
@@ -44,6 +47,22 @@ bool IsGone(pid_t pid) {
     return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
 }
 
+// A copy of the program in another PID namespace, or on another machine sharing the folder, has
+// process numbers this one cannot see: only a file no save could still be writing is a
+// leftover. A save takes seconds at worst; half an hour covers clocks that disagree between machines.
+constexpr std::int64_t kLeftoverAgeSeconds = 30 * 60;
+
+bool IsOldRegularFile(const std::string& folder, std::string_view name) {
+    struct stat st {};
+    if (::lstat((folder + "/").append(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) - static_cast<std::int64_t>(st.st_mtim.tv_sec) >
+           kLeftoverAgeSeconds;
+}
+
 }  // namespace
 
 TempFile CreateTempFile(const std::string& folder) {
@@ -67,14 +86,14 @@ TempFile CreateTempFile(const std::string& folder) {
     return temp;
 }
 
-bool IsLeftoverTempFile(std::string_view name) {
+bool IsLeftoverTempFile(const std::string& folder, std::string_view name) {
     const std::optional<pid_t> owner = TempFileOwner(name);
-    return owner && IsGone(*owner);
+    return owner && IsGone(*owner) && IsOldRegularFile(folder, name);
 }
 
 void RemoveLeftoverTempFiles(const std::string& folder) {
     for (const std::string& name : ListRegularFiles(folder).names) {
-        if (IsLeftoverTempFile(name)) {
+        if (IsLeftoverTempFile(folder, name)) {
             // What cannot be removed now is tried again at the next start.
             static_cast<void>(RemoveFile(folder + "/" + name));
         }

@@ -19,10 +19,10 @@ struct TempFile {
 // returns. Only the user can open it, whatever the umask, until its mode is widened.
 TempFile CreateTempFile(const std::string& folder);
 
-// Whether the name is one of a temporary file that a killed process left: of the pattern above,
-// and its process no longer runs or is this one, since a rewrite leaves none behind once it
-// returns.
-bool IsLeftoverTempFile(std::string_view name);
+// Whether the file of that name in the folder is a temporary file that a killed process left: of
+// the pattern above, its process no longer runs here or is this one (a rewrite leaves none behind
+// once it returns), and it is older than any save takes.
+bool IsLeftoverTempFile(const std::string& folder, std::string_view name);
 
 // Removes the leftover temporary files of the folder, and nothing else.
 void RemoveLeftoverTempFiles(const std::string& folder);

@@ -9,6 +9,7 @@ export LC_ALL=C.UTF-8
 e2e_scratch=$(mktemp -d "${TMPDIR:-/tmp}/torvela-e2e-XXXXXX")
 e2e_folders=("$e2e_scratch")
 e2e_pids=()
+e2e_mounts=()
 
 e2e_cleanup() {
     local status=$? pid
@@ -17,6 +18,9 @@ e2e_cleanup() {
     done
     for pid in "${e2e_pids[@]}"; do
         wait "$pid" 2>/dev/null || true
+    done
+    for mount in "${e2e_mounts[@]}"; do
+        umount "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null || true
     done
     if [ -n "${E2E_KEEP:-}" ]; then
         echo "kept ${e2e_folders[*]}" >&2
@@ -32,6 +36,13 @@ trap e2e_cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# Mounts a new disk of the Windows file system $1 (exfat, fat, ntfs) at $2, unmounted at the end;
+# exits 77, the journey skipped, with the reason where this machine cannot mount.
+mount_windows_disk() {
+    "$(dirname "${BASH_SOURCE[0]}")/../support/windows_disk.sh" "$1" "$2" || exit $?
+    e2e_mounts+=("$2")
 }
 
 # Starts Xvfb on a free display and a window manager on it; exports DISPLAY.

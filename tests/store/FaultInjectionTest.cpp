@@ -216,7 +216,12 @@ std::vector<Row> RewriteRows(bool overExisting) {
         {"FolderOpenEacces", {{Call::Open, 2, EACCES}}, SaveOutcome::Written},
         {"FolderFsyncEio", {{Call::Fsync, 2, EIO}}, SaveOutcome::Written},
         {"FolderCloseEio", {{Call::Close, 2, EIO}}, SaveOutcome::Written},
-        {"FchmodEperm", {{Call::Fchmod, 1, EPERM}}, SaveOutcome::Failed},
+        // FAT and exFAT keep no modes; anything else is a failure.
+        {"FchmodEpermNoModes", {{Call::Fchmod, 1, EPERM}}, SaveOutcome::Written},
+        {"FchmodEnosysNoModes", {{Call::Fchmod, 1, ENOSYS}}, SaveOutcome::Written},
+        {"FchmodEopnotsuppNoModes", {{Call::Fchmod, 1, EOPNOTSUPP}}, SaveOutcome::Written},
+        {"FchmodEio", {{Call::Fchmod, 1, EIO}}, SaveOutcome::Failed},
+        {"FchmodEacces", {{Call::Fchmod, 1, EACCES}}, SaveOutcome::Failed},
     };
     if (overExisting) {
         // The rename over it would need only the folder's permission.
@@ -239,7 +244,22 @@ std::vector<Row> RenameRows() {
         {"Renameat2Erofs", {{Call::Renameat2, 1, EROFS}}, SaveOutcome::Failed},
         {"NoRenameat2", {noRenameat2}, SaveOutcome::Written},
         {"NoRenameat2LinkEexist", {noRenameat2, {Call::Link, 1, EEXIST}}, SaveOutcome::Failed},
-        {"NoRenameat2LinkEperm", {noRenameat2, {Call::Link, 1, EPERM}}, SaveOutcome::Failed},
+        // Nor hard links (exFAT, FAT): a plain rename after a look-up of the new name.
+        {"NoRenameat2NoLinkEperm", {noRenameat2, {Call::Link, 1, EPERM}}, SaveOutcome::Written},
+        {"NoRenameat2NoLinkEnosys", {noRenameat2, {Call::Link, 1, ENOSYS}}, SaveOutcome::Written},
+        {"NoRenameat2NoLinkEopnotsupp",
+         {noRenameat2, {Call::Link, 1, EOPNOTSUPP}},
+         SaveOutcome::Written},
+        {"NoRenameat2NoLinkRenameEacces",
+         {noRenameat2, {Call::Link, 1, EPERM}, {Call::Rename, 1, EACCES}},
+         SaveOutcome::Failed},
+        {"NoRenameat2NoLinkRenameEnoent",
+         {noRenameat2, {Call::Link, 1, EPERM}, {Call::Rename, 1, ENOENT}},
+         SaveOutcome::NotFound},
+        {"NoRenameat2NoLinkDiskFull",
+         {noRenameat2, {Call::Link, 1, EPERM}, {Call::Write, 1, ENOSPC}},
+         SaveOutcome::RenamedNotWritten},
+        {"NoRenameat2LinkEmlink", {noRenameat2, {Call::Link, 1, EMLINK}}, SaveOutcome::Failed},
         {"NoRenameat2LinkEnoent", {noRenameat2, {Call::Link, 1, ENOENT}}, SaveOutcome::NotFound},
         {"NoRenameat2UnlinkEperm", {noRenameat2, {Call::Unlink, 1, EPERM}}, SaveOutcome::Failed},
         {"NoRenameat2DiskFull",

@@ -98,18 +98,23 @@ TEST(FileSystem, ReplaceFileLeavesOnlyTheTarget) {
     EXPECT_EQ(fs::ReplaceFile(temp.Path("none"), temp.Path("none/x.txt"), "x"), ENOENT);
 }
 
-TEST(FileSystem, ListRegularFilesSkipsEverythingElse) {
+TEST(FileSystem, ListRegularFilesTakesLinksToOneAndSkipsEverythingElse) {
     TempFolder temp;
     ASSERT_TRUE(WriteBytes(temp.Path("file"), ""));
     ASSERT_TRUE(WriteBytes(temp.Path(".dot"), ""));
     ASSERT_EQ(::mkdir(temp.Path("dir").c_str(), 0777), 0);
+    ASSERT_EQ(::mkfifo(temp.Path("fifo").c_str(), 0666), 0);
     ASSERT_EQ(::symlink("file", temp.Path("link").c_str()), 0);
+    ASSERT_EQ(::symlink("link", temp.Path("link to link").c_str()), 0);
     ASSERT_EQ(::symlink("none", temp.Path("dangling").c_str()), 0);
+    ASSERT_EQ(::symlink("dir", temp.Path("to dir").c_str()), 0);
+    ASSERT_EQ(::symlink("fifo", temp.Path("to fifo").c_str()), 0);
+    ASSERT_EQ(::symlink("loop", temp.Path("loop").c_str()), 0);
 
     fs::Listing listing = fs::ListRegularFiles(temp.Path());
     EXPECT_EQ(listing.error, 0);
     std::sort(listing.names.begin(), listing.names.end());
-    EXPECT_EQ(listing.names, (Names{".dot", "file"}));
+    EXPECT_EQ(listing.names, (Names{".dot", "file", "link", "link to link"}));
     listing = fs::ListRegularFiles(temp.Path("none"));
     EXPECT_EQ(listing.error, ENOENT);
     EXPECT_TRUE(listing.names.empty());

@@ -87,10 +87,16 @@ TEST_F(ItemStoreTest, ListsRegularFilesEndingInExactlyTxt) {
         ASSERT_TRUE(WriteBytes(data_ + "/" + name, "\"\"\r\n"));
     }
     ASSERT_EQ(::mkdir((data_ + "/d.txt").c_str(), 0777), 0);
-    ASSERT_EQ(::symlink("a.txt", (data_ + "/link.txt").c_str()), 0);
     ASSERT_EQ(::mkfifo((data_ + "/pipe.txt").c_str(), 0666), 0);
+    // A link is an item when it leads to an ordinary file.
+    ASSERT_EQ(::symlink("a.txt", (data_ + "/link.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("d.txt", (data_ + "/to folder.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("pipe.txt", (data_ + "/to pipe.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("none.txt", (data_ + "/dangling.txt").c_str()), 0);
+    // Letter case counts here: "B.txt" opens nothing, and "b.txt" is another file.
+    ASSERT_TRUE(WriteBytes(data_ + "/b.txt", "\"\"\r\n"));
 
-    EXPECT_EQ(SortedTitles(), (Names{"", ".hidden", "a", "a b ", "新規データ"}));
+    EXPECT_EQ(SortedTitles(), (Names{"", ".hidden", "a", "a b ", "b", "link", "新規データ"}));
 }
 
 TEST_F(ItemStoreTest, ListingIsReadAfreshEachTime) {
@@ -387,19 +393,25 @@ TEST_F(ItemStoreTest, ARewriteKeepsTheItemsRwxBitsAndANewItemIsPrivate) {
 
 // A link in place of an item is replaced by the item; the file it pointed at is not the item's,
 // and neither its mode nor its content is taken.
-TEST_F(ItemStoreTest, AnItemThatIsASymbolicLinkIsReplacedPrivately) {
-    ASSERT_TRUE(WriteBytes(temp_.Path("elsewhere"), "other"));
-    ASSERT_EQ(::chmod(temp_.Path("elsewhere").c_str(), 0644), 0);
-    ASSERT_EQ(::symlink("../elsewhere", File("memo").c_str()), 0);
+// Only a link to an ordinary file is an item; any other link bearing an item's name is replaced
+// by the item's file, privately, and what it led to is left alone.
+TEST_F(ItemStoreTest, ALinkToAnythingButAFileIsReplacedPrivately) {
+    ASSERT_EQ(::mkdir(temp_.Path("folder").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("../folder", File("memo").c_str()), 0);
+    ASSERT_EQ(::symlink("../none", File("gone").c_str()), 0);
 
     EXPECT_EQ(store_.StoreItem(Sample("memo")).outcome, SaveOutcome::Written);
+    EXPECT_EQ(store_.StoreItem(Sample("gone")).outcome, SaveOutcome::Written);
 
-    struct stat st {};
-    ASSERT_EQ(::lstat(File("memo").c_str(), &st), 0);
-    EXPECT_TRUE(S_ISREG(st.st_mode));
-    EXPECT_EQ(st.st_mode & 07777, 0600u);
-    EXPECT_EQ(Get("memo"), Encoded(Sample("memo")));
-    EXPECT_EQ(ReadBytes(temp_.Path("elsewhere")), "other");
+    for (const char* title : {"memo", "gone"}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(File(title).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << title;
+        EXPECT_EQ(st.st_mode & 07777, 0600u) << title;
+        EXPECT_EQ(Get(title), Encoded(Sample(title)));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(temp_.Path("folder")));
+    EXPECT_FALSE(std::filesystem::exists(temp_.Path("none")));
 }
 
 TEST_F(ItemStoreTest, AShortWriteNeverTruncatesTheItem) {

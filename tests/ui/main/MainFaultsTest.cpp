@@ -394,7 +394,7 @@ std::vector<SaveFault> SaveFaults() {
     const std::vector<std::pair<std::string, std::vector<Fault>>> rewrite = {
         {"OpenEacces", {{Call::Open, 1, EACCES}}},
         {"OpenErofs", {{Call::Open, 1, EROFS}}},
-        {"FchmodEperm", {{Call::Fchmod, 1, EPERM}}},
+        {"FchmodEio", {{Call::Fchmod, 1, EIO}}},
         {"DiskFullAtWrite1", {{Call::Write, 1, ENOSPC}}},
         {"DiskFullAtWrite2", {{Call::Write, 1, fs::kShortWrite}, {Call::Write, 2, ENOSPC}}},
         {"FsyncEio", {{Call::Fsync, 1, EIO}}},

@@ -210,7 +210,9 @@ pid_t EndedProcess() {
     return child;
 }
 
-TEST_F(StartUpTest, RemovesOnlyItsOwnTemporaryFilesOfProcessesThatAreGone) {
+// A fresh one may belong to a copy of the program whose processes this one cannot see: in a
+// sandbox, a container or on another machine sharing the folder.
+TEST_F(StartUpTest, RemovesOnlyItsOwnOldTemporaryFilesOfProcessesThatAreGone) {
     ASSERT_EQ(store.CreateDataFolder(), 0);
     const std::string ended = std::to_string(EndedProcess());
     const std::string self = std::to_string(::getpid());
@@ -229,6 +231,10 @@ TEST_F(StartUpTest, RemovesOnlyItsOwnTemporaryFilesOfProcessesThatAreGone) {
         {"torvela-" + ended + "-1.tmp", "not our pattern"},
         {".torvela-" + ended + "-1.txt", "not our pattern"},
     };
+    const Files fresh = {
+        {".torvela-" + ended + "-2.tmp", "a save in another namespace"},
+        {".torvela-" + self + "-4.tmp", "a save in another namespace"},
+    };
     const Files leftovers = {
         {".torvela-" + ended + "-0.tmp", "the password of a killed save"},
         {".torvela-" + ended + "-17.tmp", "another"},
@@ -237,18 +243,28 @@ TEST_F(StartUpTest, RemovesOnlyItsOwnTemporaryFilesOfProcessesThatAreGone) {
     };
     for (const std::string& folder : {Data(), program.Path()}) {
         ASSERT_TRUE(test::PutFiles(folder, kept));
+        ASSERT_TRUE(test::PutFiles(folder, fresh));
         ASSERT_TRUE(test::PutFiles(folder, leftovers));
+        for (const auto& [name, bytes] : kept) {
+            ASSERT_TRUE(test::MakeOld(folder + "/" + name));
+        }
+        for (const auto& [name, bytes] : leftovers) {
+            ASSERT_TRUE(test::MakeOld(folder + "/" + name));
+        }
     }
     ASSERT_EQ(::mkdir((Data() + "/.torvela-" + ended + "-5.tmp").c_str(), 0700), 0);
+    ASSERT_TRUE(test::MakeOld(Data() + "/.torvela-" + ended + "-5.tmp"));
     ASSERT_EQ(::symlink("memo.txt", (Data() + "/.torvela-" + ended + "-6.tmp").c_str()), 0);
 
     controller.Form_Load();
 
     Files dataKept = kept;
+    dataKept.insert(fresh.begin(), fresh.end());
     dataKept[".torvela-" + ended + "-5.tmp"] = "<folder>";
     dataKept[".torvela-" + ended + "-6.tmp"] = "<other>";
     EXPECT_EQ(FolderBytes(Data()), dataKept);
     Files programKept = kept;
+    programKept.insert(fresh.begin(), fresh.end());
     programKept["data"] = "<folder>";
     EXPECT_EQ(FolderBytes(program.Path()), programKept);
 }
