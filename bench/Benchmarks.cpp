@@ -5,8 +5,9 @@
 //
 // Each figure F has its floors at the same size: F_floor, which does the same work with the
 // least code and shares none with the program (bench/FloorWindow.h, bench/FloorFiles.h,
-// bench/list/FloorList.h), and for the saves F_floor_nodirsync beside it. Wall time: each figure runs right
-// before its floors, N times over, so that every pair sees the same state of the machine.
+// bench/list/FloorList.h), and for the saves F_floor_nodirsync beside it. Wall time: each figure
+// runs right before its floors, N times over, so that every pair sees the same state of the
+// machine.
 // --instructions instead runs each one for a few steps under callgrind's count (see
 // bench/Instructions.h). scripts/bench.sh prints the ratios.
 
@@ -49,7 +50,7 @@ namespace {
 
 struct ListTitles {
     explicit ListTitles(int size) : store(SharedFolder(size).Path()) {}
-    void Step() { benchmark::DoNotOptimize(store.ListTitles().titles); }
+    void Step() { benchmark::DoNotOptimize(store.ListTitles().titles.Bytes()); }
 
     ItemStore store;
 };

@@ -287,7 +287,7 @@ Listing ListRegularFiles(const std::string& folder) {
         // "." and ".." are folders, by their type or when asked.
         if (entry->d_type == DT_REG || ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
                                         IsRegularAt(::dirfd(dir.Get()), entry->d_name))) {
-            listing.names.emplace_back(entry->d_name);
+            listing.names.Add(entry->d_name);
         }
     }
     listing.error = errno;

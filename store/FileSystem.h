@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/FileStamp.h"
+#include "store/NameList.h"
 
 // What the store does with files, on the system calls of store/SystemCalls.h. Errors are errno
 // values, 0 for success.
@@ -52,8 +53,8 @@ int RenameNoReplace(const std::string& from, const std::string& to);
 int RemoveFile(const std::string& path);
 
 struct Listing {
-    int error = 0;                   // a failure to open or read the folder; names then holds
-    std::vector<std::string> names;  // what was read before it
+    int error = 0;   // a failure to open or read the folder; names then holds what was read
+    NameList names;  // before it
 };
 
 // Names of the regular files directly in the folder, and of the symbolic links that lead to one

@@ -49,7 +49,8 @@ bool IsGone(pid_t pid) {
 
 // A copy of the program in another PID namespace, or on another machine sharing the folder, has
 // process numbers this one cannot see: only a file no save could still be writing is a
-// leftover. A save takes seconds at worst; half an hour covers clocks that disagree between machines.
+// leftover. A save takes seconds at worst; half an hour covers clocks that disagree between
+// machines.
 constexpr std::int64_t kLeftoverAgeSeconds = 30 * 60;
 
 bool IsOldRegularFile(const std::string& folder, std::string_view name) {
@@ -92,10 +93,10 @@ bool IsLeftoverTempFile(const std::string& folder, std::string_view name) {
 }
 
 void RemoveLeftoverTempFiles(const std::string& folder) {
-    for (const std::string& name : ListRegularFiles(folder).names) {
+    for (const std::string_view name : ListRegularFiles(folder).names) {
         if (IsLeftoverTempFile(folder, name)) {
             // What cannot be removed now is tried again at the next start.
-            static_cast<void>(RemoveFile(folder + "/" + name));
+            static_cast<void>(RemoveFile(folder + "/" + std::string(name)));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "store/FileNames.h"
@@ -52,8 +53,10 @@ char32_t FoldCase(char32_t cp) {
 // The code point in UTF-8's form, taken on past U+10FFFF for the values NextCodePoint gives bytes
 // that start no character. Such forms order as their code points do, and none is the start of
 // another, so keys compare as the code point sequences they stand for.
-void AppendCodePoint(char32_t cp, std::string& out) {
-    const auto put = [&](char32_t bits) { out += static_cast<char>(bits); };
+// Returns the number of bytes written to out, at most four.
+std::size_t PutCodePoint(char32_t cp, char* out) {
+    std::size_t length = 0;
+    const auto put = [&](char32_t bits) { out[length++] = static_cast<char>(bits); };
     if (cp < 0x80) {
         put(cp);
     } else if (cp < 0x800) {
@@ -69,6 +72,17 @@ void AppendCodePoint(char32_t cp, std::string& out) {
         put(0x80 | (cp >> 6 & 0x3F));
         put(0x80 | (cp & 0x3F));
     }
+    return length;
+}
+
+void AppendCodePoint(char32_t cp, std::string& out) {
+    char form[4];
+    out.append(form, PutCodePoint(cp, form));
+}
+
+// Every capital that folds begins with one of these bytes in UTF-8.
+bool MayFold(unsigned char lead) {
+    return lead == 0xCE || lead == 0xD0 || lead == 0xEF;
 }
 
 }  // namespace
@@ -90,10 +104,9 @@ void AppendSortKey(std::string_view title, std::string& key) {
             ++pos;
             continue;
         }
-        // A well-formed character is already in its form, unless it is a capital: those all
-        // begin with one of three bytes.
+        // A well-formed character is already in its form, unless it is a capital.
         const std::size_t length = Utf8CharLength(title.substr(pos));
-        if (length > 0 && lead != 0xCE && lead != 0xD0 && lead != 0xEF) {
+        if (length > 0 && !MayFold(lead)) {
             pos += length;
             continue;
         }
@@ -102,6 +115,30 @@ void AppendSortKey(std::string_view title, std::string& key) {
         run = pos;
     }
     endRun();
+}
+
+bool WriteSortKey(std::string_view title, char* key) {
+    for (std::size_t pos = 0; pos < title.size();) {
+        const auto lead = static_cast<unsigned char>(title[pos]);
+        if (lead < 0x80) {
+            key[pos] = static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead + ('a' - 'A') : lead);
+            ++pos;
+            continue;
+        }
+        const std::size_t length = Utf8CharLength(title.substr(pos));
+        if (length == 0) {
+            return false;
+        }
+        if (MayFold(lead)) {
+            // Each capital's small letter is as long as the capital.
+            std::size_t next = pos;
+            PutCodePoint(FoldCase(NextCodePoint(title, next)), key + pos);
+        } else {
+            std::memcpy(key + pos, title.data() + pos, length);
+        }
+        pos += length;
+    }
+    return true;
 }
 
 bool TitleLess(std::string_view a, std::string_view b) {

@@ -16,6 +16,11 @@ bool TitleLess(std::string_view a, std::string_view b);
 // TitleLess decodes both titles at every comparison.
 void AppendSortKey(std::string_view title, std::string& key);
 
+// The sort key of UTF-8 text in one pass that also checks it: written to key, which takes as
+// many bytes as title has (the key of UTF-8 text is as long as the text), and true. False, with
+// key written in part, when title is no UTF-8.
+bool WriteSortKey(std::string_view title, char* key);
+
 // The order of the entries of the item list, by their stored names (store/FileNames.h): by the
 // titles they show, then by the stored bytes, so that two names that show alike (one UTF-8, one
 // code page 932) stay two entries in a fixed order.

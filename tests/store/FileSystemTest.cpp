@@ -113,8 +113,9 @@ TEST(FileSystem, ListRegularFilesTakesLinksToOneAndSkipsEverythingElse) {
 
     fs::Listing listing = fs::ListRegularFiles(temp.Path());
     EXPECT_EQ(listing.error, 0);
-    std::sort(listing.names.begin(), listing.names.end());
-    EXPECT_EQ(listing.names, (Names{".dot", "file", "link", "link to link"}));
+    Names names = listing.names.ToStrings();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Names{".dot", "file", "link", "link to link"}));
     listing = fs::ListRegularFiles(temp.Path("none"));
     EXPECT_EQ(listing.error, ENOENT);
     EXPECT_TRUE(listing.names.empty());

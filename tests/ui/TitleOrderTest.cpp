@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "store/Utf8.h"
+
 namespace torvela {
 namespace {
 
@@ -81,6 +83,13 @@ TEST(TitleOrderTest, SortKeysOrderTitlesAsTitleLessDoes) {
     std::vector<std::string> keys;
     for (const std::string& title : titles) {
         keys.push_back(SortKey(title));
+        // The list's one pass gives the same key, and tells UTF-8 from what is not.
+        std::string written(title.size(), '\0');
+        const bool utf8 = WriteSortKey(title, written.data());
+        EXPECT_EQ(utf8, IsUtf8(title)) << ::testing::PrintToString(title);
+        if (utf8) {
+            EXPECT_EQ(written, keys.back()) << ::testing::PrintToString(title);
+        }
     }
 
     int differences = 0;
