@@ -120,11 +120,11 @@ NameBuffer ReadItemNames(const std::string& folder) {
         if (!name.ends_with(".txt")) {
             continue;
         }
+        // A link to a regular file is an item too.
         bool regular = entry->d_type == DT_REG;
-        if (entry->d_type == DT_UNKNOWN) {
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             struct stat st {};
-            regular = ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                      S_ISREG(st.st_mode);
+            regular = ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
         }
         if (regular) {
             names.Add(name.substr(0, name.size() - 4));

@@ -27,7 +27,7 @@ struct NameBuffer {
     }
 };
 
-// The regular files of the folder whose names end in ".txt", without it.
+// The regular files of the folder, and links to one, whose names end in ".txt", without it.
 NameBuffer ReadItemNames(const std::string& folder);
 
 // What a name shows: itself when it is UTF-8, else its code page 932 reading, else itself with
