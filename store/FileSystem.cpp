@@ -151,7 +151,8 @@ Target InspectTarget(const std::string& folder, const std::string& path) {
         target.path = resolved.get();
         target.folder = target.path.substr(0, target.path.rfind('/'));
         if (target.folder.empty()) {
-            target.folder = "/";
+            // Not = "/": g++ 12 optimising sees an overlap there that is not (-Wrestrict).
+            target.folder.assign(1, '/');
         }
     } else if (!S_ISREG(st.st_mode)) {
         return target;
