@@ -277,7 +277,7 @@ int RemoveFile(const std::string& path) {
     return sys::Unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
-Listing ListRegularFiles(const std::string& folder) {
+Listing ListRegularFiles(const std::string& folder, const KeepName& keep) {
     Listing listing;
     const sys::Dir dir(sys::Opendir(folder.c_str()));
     if (dir.Get() == nullptr) {
@@ -288,7 +288,12 @@ Listing ListRegularFiles(const std::string& folder) {
         // "." and ".." are folders, by their type or when asked.
         if (entry->d_type == DT_REG || ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
                                         IsRegularAt(::dirfd(dir.Get()), entry->d_name))) {
-            listing.names.Add(entry->d_name);
+            const std::string_view name = entry->d_name;
+            if (!keep) {
+                listing.names.Add(name);
+            } else if (const std::optional<std::size_t> length = keep(name)) {
+                listing.names.Add(name.substr(0, *length));
+            }
         }
     }
     listing.error = errno;

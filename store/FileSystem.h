@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,9 +59,14 @@ struct Listing {
     NameList names;  // before it
 };
 
+// What a listing keeps of each name it meets: the length of the start of it that stays, or
+// nullopt to leave it out. Sorting names out as they come spares a second pass over a large
+// folder's names.
+using KeepName = std::function<std::optional<std::size_t>(std::string_view)>;
+
 // Names of the regular files directly in the folder, and of the symbolic links that lead to one
-// (no folders, nothing else).
-Listing ListRegularFiles(const std::string& folder);
+// (no folders, nothing else), each as keep has it; all of each without keep.
+Listing ListRegularFiles(const std::string& folder, const KeepName& keep = {});
 
 struct Stamped {
     int error = 0;

@@ -105,23 +105,23 @@ void ItemStore::RemoveLeftovers(const TitleListing& listing) const {
 }
 
 TitleListing ItemStore::ListTitles() const {
-    fs::Listing listing = fs::ListRegularFiles(dataFolder_);
-    TitleListing result{
-        .titles = std::move(listing.names), .error = listing.error, .leftovers = {}};
-    // Sorted out in place: a large folder's names would otherwise all be copied once more.
+    TitleListing result;
     std::vector<std::string> otherCase;
-    result.titles.Filter([&](std::string_view name) -> std::optional<std::size_t> {
-        // An item file is always opened as title + ".txt".
-        if (name.ends_with(kExtension)) {
-            return name.size() - kExtension.size();
-        }
-        if (EndsWithExtensionInAnyCase(name)) {
-            otherCase.emplace_back(name);  // perhaps written on Windows
-        } else if (fs::IsLeftoverTempFile(dataFolder_, name)) {
-            result.leftovers.emplace_back(name);
-        }
-        return std::nullopt;
-    });
+    fs::Listing listing =
+        fs::ListRegularFiles(dataFolder_, [&](std::string_view name) -> std::optional<std::size_t> {
+            // An item file is always opened as title + ".txt".
+            if (name.ends_with(kExtension)) {
+                return name.size() - kExtension.size();
+            }
+            if (EndsWithExtensionInAnyCase(name)) {
+                otherCase.emplace_back(name);  // perhaps written on Windows
+            } else if (fs::IsLeftoverTempFile(dataFolder_, name)) {
+                result.leftovers.emplace_back(name);
+            }
+            return std::nullopt;
+        });
+    result.titles = std::move(listing.names);
+    result.error = listing.error;
     if (!otherCase.empty()) {
         for (const std::string& title : TitlesOpenedAsItems(*this, result.titles, otherCase)) {
             result.titles.Add(title);

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,26 +61,6 @@ class NameList {
     void Clear() {
         bytes_.clear();
         ends_.clear();
-    }
-
-    // Keeps, in order, what keep says of each name: the length of the start of it that stays,
-    // or nullopt to drop it. The names stay where they are; none is copied elsewhere.
-    template <typename Keep>
-    void Filter(Keep keep) {
-        std::size_t to = 0;
-        std::size_t kept = 0;
-        std::size_t from = 0;
-        for (const std::uint32_t end : ends_) {
-            const std::string_view name = std::string_view(bytes_).substr(from, end - from);
-            from = end;
-            if (const std::optional<std::size_t> length = keep(name)) {
-                std::memmove(bytes_.data() + to, name.data(), *length);
-                to += *length;
-                ends_[kept++] = static_cast<std::uint32_t>(to);
-            }
-        }
-        bytes_.resize(to);
-        ends_.resize(kept);
     }
 
     std::vector<std::string> ToStrings() const { return {begin(), end()}; }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,32 @@ TEST(FileSystem, ListRegularFilesTakesLinksToOneAndSkipsEverythingElse) {
     listing = fs::ListRegularFiles(temp.Path("none"));
     EXPECT_EQ(listing.error, ENOENT);
     EXPECT_TRUE(listing.names.empty());
+}
+
+// Names are sorted out as they are read, into one buffer: what keep cuts or leaves out must not
+// touch the names around it. keep sees only what the listing takes.
+TEST(FileSystem, ListRegularFilesKeepsWhatItIsToldOfEachName) {
+    TempFolder temp;
+    for (const char* name : {"alpha.txt", "skip", ".txt", "b.txt", "long name.txt", "x.txt"}) {
+        ASSERT_TRUE(WriteBytes(temp.Path(name), ""));
+    }
+    ASSERT_EQ(::mkdir(temp.Path("dir.txt").c_str(), 0777), 0);
+    Names seen;
+
+    const fs::Listing listing =
+        fs::ListRegularFiles(temp.Path(), [&](std::string_view name) -> std::optional<std::size_t> {
+            seen.emplace_back(name);
+            if (name == "x.txt") {
+                return std::nullopt;
+            }
+            return name.ends_with(".txt") ? std::optional(name.size() - 4) : std::nullopt;
+        });
+
+    Names names = listing.names.ToStrings();
+    std::sort(names.begin(), names.end());
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(names, (Names{"", "alpha", "b", "long name"}));
+    EXPECT_EQ(seen, (Names{".txt", "alpha.txt", "b.txt", "long name.txt", "skip", "x.txt"}));
 }
 
 }  // namespace
