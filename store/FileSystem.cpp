@@ -277,7 +277,7 @@ int RemoveFile(const std::string& path) {
     return sys::Unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
-Listing ListRegularFiles(const std::string& folder, const KeepName& keep) {
+Listing ListRegularFiles(const std::string& folder, std::string_view suffix) {
     Listing listing;
     const sys::Dir dir(sys::Opendir(folder.c_str()));
     if (dir.Get() == nullptr) {
@@ -289,10 +289,10 @@ Listing ListRegularFiles(const std::string& folder, const KeepName& keep) {
         if (entry->d_type == DT_REG || ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
                                         IsRegularAt(::dirfd(dir.Get()), entry->d_name))) {
             const std::string_view name = entry->d_name;
-            if (!keep) {
-                listing.names.Add(name);
-            } else if (const std::optional<std::size_t> length = keep(name)) {
-                listing.names.Add(name.substr(0, *length));
+            if (name.ends_with(suffix)) {
+                listing.names.Add(name.substr(0, name.size() - suffix.size()));
+            } else {
+                listing.others.emplace_back(name);
             }
         }
     }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,18 +53,15 @@ int RenameNoReplace(const std::string& from, const std::string& to);
 int RemoveFile(const std::string& path);
 
 struct Listing {
-    int error = 0;   // a failure to open or read the folder; names then holds what was read
-    NameList names;  // before it
+    int error = 0;                    // a failure to open or read the folder; the names then
+    NameList names;                   // hold what was read before it
+    std::vector<std::string> others;  // the names that do not end in the suffix asked for
 };
 
-// What a listing keeps of each name it meets: the length of the start of it that stays, or
-// nullopt to leave it out. Sorting names out as they come spares a second pass over a large
-// folder's names.
-using KeepName = std::function<std::optional<std::size_t>(std::string_view)>;
-
 // Names of the regular files directly in the folder, and of the symbolic links that lead to one
-// (no folders, nothing else), each as keep has it; all of each without keep.
-Listing ListRegularFiles(const std::string& folder, const KeepName& keep = {});
+// (no folders, nothing else). Those that end in suffix go into names without it, the rest into
+// others: sorting them out as they come spares a large folder's names a second pass.
+Listing ListRegularFiles(const std::string& folder, std::string_view suffix = {});
 
 struct Stamped {
     int error = 0;

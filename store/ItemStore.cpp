@@ -105,23 +105,18 @@ void ItemStore::RemoveLeftovers(const TitleListing& listing) const {
 }
 
 TitleListing ItemStore::ListTitles() const {
-    TitleListing result;
+    // An item file is always opened as title + ".txt".
+    fs::Listing listing = fs::ListRegularFiles(dataFolder_, kExtension);
+    TitleListing result{
+        .titles = std::move(listing.names), .error = listing.error, .leftovers = {}};
     std::vector<std::string> otherCase;
-    fs::Listing listing =
-        fs::ListRegularFiles(dataFolder_, [&](std::string_view name) -> std::optional<std::size_t> {
-            // An item file is always opened as title + ".txt".
-            if (name.ends_with(kExtension)) {
-                return name.size() - kExtension.size();
-            }
-            if (EndsWithExtensionInAnyCase(name)) {
-                otherCase.emplace_back(name);  // perhaps written on Windows
-            } else if (fs::IsLeftoverTempFile(dataFolder_, name)) {
-                result.leftovers.emplace_back(name);
-            }
-            return std::nullopt;
-        });
-    result.titles = std::move(listing.names);
-    result.error = listing.error;
+    for (std::string& name : listing.others) {
+        if (EndsWithExtensionInAnyCase(name)) {
+            otherCase.push_back(std::move(name));  // perhaps written on Windows
+        } else if (fs::IsLeftoverTempFile(dataFolder_, name)) {
+            result.leftovers.push_back(std::move(name));
+        }
+    }
     if (!otherCase.empty()) {
         for (const std::string& title : TitlesOpenedAsItems(*this, result.titles, otherCase)) {
             result.titles.Add(title);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,30 +121,23 @@ TEST(FileSystem, ListRegularFilesTakesLinksToOneAndSkipsEverythingElse) {
     EXPECT_TRUE(listing.names.empty());
 }
 
-// Names are sorted out as they are read, into one buffer: what keep cuts or leaves out must not
-// touch the names around it. keep sees only what the listing takes.
-TEST(FileSystem, ListRegularFilesKeepsWhatItIsToldOfEachName) {
+// Names are sorted out as they are read: those with the suffix go into the one buffer without
+// it, without disturbing the names around them; the others come apart, whole.
+TEST(FileSystem, ListRegularFilesCutsTheSuffixAndSetsTheOtherNamesApart) {
     TempFolder temp;
-    for (const char* name : {"alpha.txt", "skip", ".txt", "b.txt", "long name.txt", "x.txt"}) {
+    for (const char* name : {"alpha.txt", "skip", ".txt", "b.txt", "long name.txt", "x.TXT"}) {
         ASSERT_TRUE(WriteBytes(temp.Path(name), ""));
     }
     ASSERT_EQ(::mkdir(temp.Path("dir.txt").c_str(), 0777), 0);
-    Names seen;
 
-    const fs::Listing listing =
-        fs::ListRegularFiles(temp.Path(), [&](std::string_view name) -> std::optional<std::size_t> {
-            seen.emplace_back(name);
-            if (name == "x.txt") {
-                return std::nullopt;
-            }
-            return name.ends_with(".txt") ? std::optional(name.size() - 4) : std::nullopt;
-        });
+    fs::Listing listing = fs::ListRegularFiles(temp.Path(), ".txt");
 
+    EXPECT_EQ(listing.error, 0);
     Names names = listing.names.ToStrings();
     std::sort(names.begin(), names.end());
-    std::sort(seen.begin(), seen.end());
+    std::sort(listing.others.begin(), listing.others.end());
     EXPECT_EQ(names, (Names{"", "alpha", "b", "long name"}));
-    EXPECT_EQ(seen, (Names{".txt", "alpha.txt", "b.txt", "long name.txt", "skip", "x.txt"}));
+    EXPECT_EQ(listing.others, (Names{"skip", "x.TXT"}));
 }
 
 }  // namespace
