@@ -129,12 +129,17 @@ bool WriteSortKey(std::string_view title, char* key) {
         if (length == 0) {
             return false;
         }
+        std::memcpy(key + pos, title.data() + pos, length);
         if (MayFold(lead)) {
-            // Each capital's small letter is as long as the capital.
-            std::size_t next = pos;
-            PutCodePoint(FoldCase(NextCodePoint(title, next)), key + pos);
-        } else {
-            std::memcpy(key + pos, title.data() + pos, length);
+            // Well-formed and two or three bytes long; each capital's small letter is as long.
+            const auto next = [&](std::size_t i) {
+                return static_cast<char32_t>(static_cast<unsigned char>(title[pos + i]) & 0x3F);
+            };
+            const char32_t cp = length == 2 ? (lead & 0x1FU) << 6 | next(1)
+                                            : (lead & 0x0FU) << 12 | next(1) << 6 | next(2);
+            if (const char32_t folded = FoldCase(cp); folded != cp) {
+                PutCodePoint(folded, key + pos);
+            }
         }
         pos += length;
     }

@@ -41,10 +41,11 @@ struct Keys {
     std::string bytes;
     std::vector<std::pair<std::uint32_t, std::string>> decoded;  // by name index, rising
 
-    std::string_view Key(std::uint32_t at) const {
+    // The key at that place of keys, which are bytes.data().
+    static std::string_view Key(const char* keys, std::uint32_t at) {
         std::uint32_t size = 0;
-        std::memcpy(&size, bytes.data() + at, sizeof size);
-        return std::string_view(bytes).substr(at + sizeof size, size);
+        std::memcpy(&size, keys + at, sizeof size);
+        return {keys + at + sizeof size, size};
     }
 
     std::string_view Shown(const NameList& names, std::uint32_t index) const {
@@ -76,19 +77,26 @@ struct Keys {
 struct PendingLess {
     const NameList& names;
     const Keys& keys;
+    const char* bytes = keys.bytes.data();  // at hand: the sort reads it at every comparison
 
     bool operator()(const Pending& a, const Pending& b) const {
         if (a.head != b.head) {
             return a.head < b.head;
         }
-        if (const int order = keys.Key(a.key).compare(keys.Key(b.key)); order != 0) {
+        if (const int order = Keys::Key(bytes, a.key).compare(Keys::Key(bytes, b.key));
+            order != 0) {
             return order < 0;
         }
-        const int order = keys.Shown(names, a.index).compare(keys.Shown(names, b.index));
-        if (order != 0) {
+        return SameKeyLess(a.index, b.index);
+    }
+
+    // Titles that differ in case alone, or names that show alike: rare, and kept out of the
+    // comparison above so that the sort still inlines it.
+    [[gnu::noinline]] bool SameKeyLess(std::uint32_t a, std::uint32_t b) const {
+        if (const int order = keys.Shown(names, a).compare(keys.Shown(names, b)); order != 0) {
             return order < 0;
         }
-        return names[a.index] < names[b.index];
+        return names[a] < names[b];
     }
 };
 
@@ -172,7 +180,7 @@ void QtListBox::Flush() const {
     titles.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t at = keys.Add(names, i);
-        titles.push_back({Head(keys.Key(at)), at, i});
+        titles.push_back({Head(Keys::Key(keys.bytes.data(), at)), at, i});
     }
     std::sort(titles.begin(), titles.end(), PendingLess{names, keys});
     if (model_.Count() > 0) {
