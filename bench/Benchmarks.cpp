@@ -39,6 +39,7 @@
 #include "bench/list/FloorList.h"
 #include "store/ItemFormat.h"
 #include "store/ItemStore.h"
+#include "store/NameList.h"
 #include "ui/main/Buttons.h"
 #include "ui/qt/ItemListView.h"
 
@@ -66,11 +67,14 @@ struct ListTitlesFloor {
 // widget, the first entry selected; nothing else in the window.
 struct ListFill {
     explicit ListFill(int size) : titles(SharedFolder(size).Titles()), window(new ItemListView) {}
+    // As a reload gives the list a listing.
     void Step() {
         list.Clear();
+        NameList names;
         for (const std::string& title : titles) {
-            list.AddItem(title);
+            names.Add(title);
         }
+        list.AddItems(std::move(names));
         list.SetListIndex(0);
     }
     std::string Problem() const {

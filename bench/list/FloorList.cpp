@@ -107,6 +107,15 @@ struct Entry {
     std::uint32_t index;
 };
 
+// Names whose keys are equal, which is rare: out of the sort's loop.
+[[gnu::noinline]] bool TieLess(const NameBuffer& names, const ListOrder& list, std::uint32_t a,
+                               std::uint32_t b) {
+    if (const int order = list.Shown(names, a).compare(list.Shown(names, b)); order != 0) {
+        return order < 0;
+    }
+    return names.Name(a) < names.Name(b);
+}
+
 }  // namespace
 
 NameBuffer ReadItemNames(const std::string& folder) {
@@ -194,10 +203,11 @@ ListOrder SortNames(const NameBuffer& names) {
         entries.push_back(
             {Head(keys.data() + at + sizeof size, size), static_cast<std::uint32_t>(at), i});
     }
-    const auto key = [&](const Entry& e) {
+    const char* const base = keys.data();
+    const auto key = [base](const Entry& e) {
         std::uint32_t size;
-        std::memcpy(&size, keys.data() + e.key, sizeof size);
-        return std::string_view(keys).substr(e.key + sizeof size, size);
+        std::memcpy(&size, base + e.key, sizeof size);
+        return std::string_view(base + e.key + sizeof size, size);
     };
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         if (a.head != b.head) {
@@ -206,11 +216,7 @@ ListOrder SortNames(const NameBuffer& names) {
         if (const int order = key(a).compare(key(b)); order != 0) {
             return order < 0;
         }
-        if (const int order = list.Shown(names, a.index).compare(list.Shown(names, b.index));
-            order != 0) {
-            return order < 0;
-        }
-        return names.Name(a.index) < names.Name(b.index);
+        return TieLess(names, list, a.index, b.index);
     });
     list.order.reserve(count);
     for (const Entry& e : entries) {
