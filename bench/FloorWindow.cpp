@@ -255,10 +255,6 @@ void FloorWindow::TrackMouse(QWidget* widget) {
     }
 }
 
-bool FloorWindow::eventFilter(QObject* watched, QEvent* event) {
-    return QWidget::eventFilter(watched, event);
-}
-
 void FloorWindow::Load() {
     buttons_[0] = windowIcon();
     buttons_[5] = buttons_[6] = buttons_[1];
