@@ -107,7 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Names expected;
     for (const Entry& entry : ParseEntries(torvela::fuzz::AsText(data, size))) {
-        if (Create(folder, entry, outside) && entry.kind == Kind::File &&
+        // A link leads to an ordinary file outside the folder, and is an item too.
+        if (Create(folder, entry, outside) &&
+            (entry.kind == Kind::File || entry.kind == Kind::Link) &&
             entry.name.ends_with(kExtension)) {
             expected.push_back(entry.name.substr(0, entry.name.size() - kExtension.size()));
         }
@@ -126,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(torvela::IsUtf8(torvela::ShownTitle(title)));
         FUZZ_CHECK(store.HasItem(title));
         Names expectedAfter = AllNames(folder);
-        FUZZ_CHECK(store.RemoveItem(title).outcome == torvela::SaveOutcome::Written);
+        FUZZ_CHECK(store.RemoveItem(title).outcome == torvela::RemoveOutcome::Removed);
         const auto file =
             std::find(expectedAfter.begin(), expectedAfter.end(), title + std::string(kExtension));
         FUZZ_CHECK(file != expectedAfter.end());

@@ -15,7 +15,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-xkb-utils xkb-data xfonts-base
-    xdotool xclip openbox wmctrl imagemagick desktop-file-utils x11-utils
+    xdotool xclip openbox wmctrl imagemagick desktop-file-utils x11-utils parcellite
     weston libweston-10-dev wl-clipboard
     appstream hicolor-icon-theme libgtk-3-bin
     clang libclang-rt-14-dev

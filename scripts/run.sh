@@ -10,13 +10,7 @@ build=${TORVELA_BUILD_DIR:-build}
 prefix=$HOME/.local
 folder=$prefix/share/torvela
 
-# Without a display Qt fails with a hint to reinstall, which would not help. A chosen platform
-# (offscreen, vnc...) may need none.
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "Torvela needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set;" \
-        "to try it on a virtual display (Debian package xvfb): xvfb-run -a scripts/run.sh" >&2
-    exit 1
-fi
+scripts/check-session.sh
 
 scripts/install-packages.sh run
 # A build folder made by scripts/test.sh keeps its tests.
@@ -32,8 +26,9 @@ if [ ! -e "$folder/data" ] && [ ! -L "$folder/data" ]; then
     if [ -d "$old" ]; then
         copy=$(mktemp -d "$folder/.data-copy-XXXXXX")
         cp -a "$old/." "$copy"
-        # Passwords in plain text: the copy is private to the user (mktemp makes the folder 0700),
-        # whatever the old build folder allowed.
+        # Passwords in plain text: the copy is private to the user, whatever the old build folder
+        # allowed (cp -a gave the folder its mode).
+        chmod 0700 "$copy"
         find "$copy" -type f -exec chmod 0600 {} +
         mv -T "$copy" "$folder/data"
         shortcuts=("$build"/*.url)

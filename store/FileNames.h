@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,13 @@ inline bool HasNul(std::string_view title) {
 // an ordinary byte of a Linux name, and the trail byte of many code page 932 characters.
 inline bool NamesNoFile(std::string_view storedName) {
     return storedName.find('/') != std::string_view::npos || HasNul(storedName);
+}
+
+// Every file system that ignores letter case ignores it at least for A to Z.
+inline bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 // The stored name itself when it is UTF-8; decoded when it is code page 932 throughout;

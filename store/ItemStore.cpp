@@ -20,17 +20,8 @@ namespace {
 constexpr std::string_view kExtension = ".txt";
 
 bool EndsWithExtensionInAnyCase(std::string_view name) {
-    if (name.size() < kExtension.size()) {
-        return false;
-    }
-    const std::string_view end = name.substr(name.size() - kExtension.size());
-    for (std::size_t i = 0; i < end.size(); ++i) {
-        const char c = end[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kExtension[i]) {
-            return false;
-        }
-    }
-    return true;
+    return name.size() >= kExtension.size() &&
+           EqualIgnoringAsciiCase(name.substr(name.size() - kExtension.size()), kExtension);
 }
 
 // Saving under a title the user sees with a separator would leave the folder on Windows, where
@@ -46,12 +37,15 @@ struct Prepared {
 };
 
 // Everything that can be refused is refused here, before any file is touched.
-Prepared Prepare(const Item& item) {
+Prepared Prepare(const Item& item, std::optional<std::string_view> asRead) {
     if (HasNul(item.Title)) {
         return {SaveOutcome::Unencodable, {}};
     }
     if (RefusedTitle(item.Title)) {
         return {SaveOutcome::TitleRefused, {}};
+    }
+    if (asRead) {
+        return {SaveOutcome::Written, std::string(*asRead)};
     }
     std::optional<std::string> bytes = EncodeItemFile(item);
     if (!bytes) {
@@ -125,8 +119,8 @@ TitleListing ItemStore::ListTitles() const {
     return result;
 }
 
-SaveResult ItemStore::StoreItem(const Item& item) const {
-    const Prepared prepared = Prepare(item);
+SaveResult ItemStore::StoreItem(const Item& item, std::optional<std::string_view> asRead) const {
+    const Prepared prepared = Prepare(item, asRead);
     if (prepared.refusal != SaveOutcome::Written) {
         return {prepared.refusal};
     }
@@ -198,11 +192,12 @@ SaveResult ItemStore::CreateNewItem() const {
     return StoreItem(NewItemTemplate());
 }
 
-SaveResult ItemStore::SaveItem(const std::string& oldTitle, const Item& item) const {
+SaveResult ItemStore::SaveItem(const std::string& oldTitle, const Item& item,
+                               std::optional<std::string_view> asRead) const {
     if (item.Title == oldTitle) {
-        return StoreItem(item);
+        return StoreItem(item, asRead);
     }
-    const Prepared prepared = Prepare(item);
+    const Prepared prepared = Prepare(item, asRead);
     if (prepared.refusal != SaveOutcome::Written) {
         return {prepared.refusal};
     }
@@ -235,11 +230,17 @@ bool ItemStore::HasItem(const std::string& title) const {
     return !NamesNoFile(title) && fs::IsRegularFile(ItemPath(title));
 }
 
-SaveResult ItemStore::RemoveItem(const std::string& title) const {
+RemoveResult ItemStore::RemoveItem(const std::string& title) const {
     if (NamesNoFile(title)) {
-        return {SaveOutcome::NotFound, ENOENT};
+        return {RemoveOutcome::NotFound, ENOENT};
     }
-    return ResultOfCall(fs::RemoveFile(ItemPath(title)), dataFolder_);
+    const int error = fs::RemoveFile(ItemPath(title));
+    if (error == 0) {
+        return {};
+    }
+    // Without the folder nothing in it can be "not found", as for a save.
+    const bool notFound = error == ENOENT && fs::IsFolder(dataFolder_);
+    return {notFound ? RemoveOutcome::NotFound : RemoveOutcome::Failed, error};
 }
 
 }  // namespace torvela

@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/FileStamp.h"
 #include "store/Item.h"
 #include "store/NameList.h"
+#include "store/RemoveResult.h"
 #include "store/SaveResult.h"
 
 namespace torvela {
@@ -81,8 +83,11 @@ class ItemStore {
 
     TitleListing ListTitles() const;
 
-    // Writes the item's file whole or not at all.
-    SaveResult StoreItem(const Item& item) const;
+    // Writes the item's file whole or not at all. asRead, when given, is written in place of the
+    // item's fields: the file as a read gave it, for an item saved without an edit, so that it
+    // keeps every byte, even those its fields cannot carry.
+    SaveResult StoreItem(const Item& item,
+                         std::optional<std::string_view> asRead = std::nullopt) const;
 
     ItemRead ReadItem(const std::string& title) const;
 
@@ -96,14 +101,16 @@ class ItemStore {
 
     SaveResult CreateNewItem() const;
 
-    SaveResult SaveItem(const std::string& oldTitle, const Item& item) const;
+    // asRead as for StoreItem; a changed title still renames.
+    SaveResult SaveItem(const std::string& oldTitle, const Item& item,
+                        std::optional<std::string_view> asRead = std::nullopt) const;
 
     // Whether an item file of exactly that title exists.
     bool HasItem(const std::string& title) const;
 
-    // Removes exactly the one file of that title (Written: removed); the title is never a
-    // pattern.
-    SaveResult RemoveItem(const std::string& title) const;
+    // Removes exactly the one file of that title; the title is never a pattern. A link goes,
+    // never the file it leads to.
+    RemoveResult RemoveItem(const std::string& title) const;
 
     std::string ItemPath(const std::string& title) const;
 

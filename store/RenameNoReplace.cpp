@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "store/FileNames.h"
 #include "store/FileSystem.h"
 #include "store/SystemCalls.h"
 
@@ -17,23 +18,6 @@ std::string_view FolderOf(std::string_view path) {
 std::string_view NameOf(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-char FoldAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Every file system that ignores letter case ignores it at least for A to Z.
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Whether the existing target is the file at from under another letter case. Where case counts,

@@ -1,10 +1,8 @@
 #include "platform/qt/QtDesktopServices.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QUrl>
 #include <optional>
 
@@ -25,18 +23,15 @@ void QtDesktopServices::ShellOpen(const std::string& target) {
 }
 
 void QtDesktopServices::ClearClipboard() {
-    QGuiApplication::clipboard()->clear();
+    clipboard_.Clear();
 }
 
 void QtDesktopServices::SetClipboardText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    clipboard_.SetText(QString::fromStdString(text), false);
 }
 
 void QtDesktopServices::SetClipboardSecret(const std::string& text) {
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdString(text));
-    data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
-    QGuiApplication::clipboard()->setMimeData(data);
+    clipboard_.SetText(QString::fromStdString(text), true);
 }
 
 Answer QtDesktopServices::ShowMessageBox(const std::string& prompt, MessageStyle style,

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/DesktopServices.h"
+#include "platform/qt/QtClipboard.h"
 
 class QWidget;
 
 namespace torvela {
 
-// The desktop services on Qt: the default URL handler without any shell, QClipboard,
+// The desktop services on Qt: the default URL handler without any shell, the clipboard,
 // QMessageBox, the system beep and the end of the event loop.
 class QtDesktopServices : public DesktopServices {
   public:
@@ -26,6 +27,7 @@ class QtDesktopServices : public DesktopServices {
 
   private:
     QWidget* owner_;
+    QtClipboard clipboard_;
 };
 
 }  // namespace torvela

@@ -53,9 +53,10 @@ run_program "$program" "${as_user[@]}"
 window=$(wait_for_window "Torvela 1.0")
 xdotool windowactivate --sync "$window"
 
-# Selects entry $1 and saves it with a new URL; the save must be refused.
+# Selects entry $1 and saves it with a new URL; the save must be refused with a message titled
+# $3.
 refused_save() {
-    local index=$1 title=$2 down
+    local index=$1 title=$2 refusal=$3 down
     xdotool mousemove --window "$window" 40 14 click 1
     for ((down = 0; down < index; down++)); do
         xdotool key Down
@@ -63,7 +64,7 @@ refused_save() {
     [ "$(box_text "$window" 3000 120)" = "$title" ] || fail "entry $index is not $title"
     if [ "$title" = locked ]; then
         comment=$(box_text "$window" 3000 1800)
-        [ "$comment" = "$(printf '（このファイルを読み込めません。\n理由: Permission denied）')" ] ||
+        [ "$comment" = "$(printf '（このファイルを読み込めません。\n理由: アクセスが拒否されました。）')" ] ||
             fail "the unreadable item's comment box shows '$comment'"
         # For the picture, without the selection that reading the box left; (300, 131) lies on
         # the comment's first line.
@@ -75,20 +76,22 @@ refused_save() {
             fail "the comment box stayed selected"
     fi
     type_into_box "$window" 3000 480 "https://changed.example/"
-    message=$(click_button_for_window "$window" SaveItem "ファイルを開けません。")
+    message=$(click_button_for_window "$window" SaveItem "$refusal")
     shoot "$message" "$shots/read-only-refused-$title.png"
     xdotool windowactivate --sync "$message" key Return
-    poll 30 eval '! window_titled "ファイルを開けません。"' || fail "the message stayed"
+    poll 30 eval '! window_titled "$refusal"' || fail "the message stayed"
 }
 
-refused_save 0 locked
+# The item could not be read: nothing to write back. The read-only one is a write the disk
+# refused.
+refused_save 0 locked "ファイルを開けません。"
 [ "$(stat -c %a "$program/data/locked.txt")" = 200 ] || fail "locked changed its mode"
 # Its owner may not read it either: readable for a moment, to compare.
 chmod u+r "$program/data/locked.txt"
 cmp "$expected/locked.txt" "$program/data/locked.txt" || fail "locked changed"
 chmod 0200 "$program/data/locked.txt"
 
-refused_save 1 readonly
+refused_save 1 readonly "ファイルを書き込めません。"
 [ "$(stat -c %a "$program/data/readonly.txt")" = 444 ] || fail "readonly changed its mode"
 cmp "$expected/readonly.txt" "$program/data/readonly.txt" || fail "readonly changed"
 [ "$(ls -A "$program/data" | sort | tr '\n' ' ')" = "locked.txt readonly.txt " ] ||

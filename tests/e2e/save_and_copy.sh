@@ -37,5 +37,5 @@ poll 30 clipboard_is "s3cret" || fail "the masked value is not on the clipboard 
 clipboard_targets | grep -q x-kde-passwordManagerHint || fail "the password carries no secret hint"
 
 click_button "$window" ClearClipboard
-poll 30 clipboard_is "" || fail "the clipboard was not cleared"
+poll 30 clipboard_holds_nothing || fail "the cleared clipboard offers: $(clipboard_targets | tr '\n' ' ')"
 echo "save and copy: ok"

@@ -15,10 +15,10 @@ xdotool windowactivate --sync "$window"
 
 [ "$(box_text "$window" 3000 120)" = "alpha" ] || fail "alpha is not shown first"
 type_into_box "$window" 3000 480 "https://a-longer-url-than-the-limit-allows.example/"
-message=$(click_button_for_window "$window" SaveItem "ファイルを開けません。")
+message=$(click_button_for_window "$window" SaveItem "ファイルを書き込めません。")
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
 xdotool windowactivate --sync "$message" key Return
-poll 30 eval '! window_titled "ファイルを開けません。"' || fail "the message stayed"
+poll 30 eval '! window_titled "ファイルを書き込めません。"' || fail "the message stayed"
 diff -r "$before" "$program/data" || fail "files changed"
 [ "$(box_text "$window" 3000 480)" = "https://a-longer-url-than-the-limit-allows.example/" ] ||
     fail "the edit was lost"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Real clicks on the copy buttons on Wayland, read back as another program reads the clipboard
-# (wl-paste): the URL and custom field 1 as plain text, the masked password marked as a secret.
+# (wl-paste): the URL and custom field 1 as plain text, the masked password marked as a secret;
+# then the clear, which leaves nothing to paste, also once the program has ended.
 source "$(dirname "$0")/wsession.sh"
 program=$e2e_scratch/program
 mkdir -p "$program/data"
@@ -27,6 +28,14 @@ poll 30 wayland_clipboard_is "合言葉2026" || fail "the masked value is not on
 wayland_clipboard_types | grep -qx x-kde-passwordManagerHint || fail "the password carries no secret hint"
 [ "$(timeout 10 wl-paste --no-newline --type x-kde-passwordManagerHint)" = secret ] ||
     fail "the secret hint does not say secret"
-# ClearClipboard is not read back here: weston keeps a copy of every offer and brings the last
-# one back once its owner withdraws it.
+
+# weston keeps a copy of each offer and brings the last one back when its owner withdraws it:
+# after the clear, and after the program has ended, nothing of the password may come back.
+click_main_button ClearClipboard
+poll 30 wayland_clipboard_holds_nothing ||
+    fail "the cleared clipboard still offers: $(wayland_clipboard_types | tr '\n' ' ')"
+click_title_button 1
+timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end after its window closed"
+wayland_clipboard_holds_nothing ||
+    fail "after the program ended the clipboard offers: $(wayland_clipboard_types | tr '\n' ' ')"
 echo "wayland clipboard: ok"

@@ -46,9 +46,9 @@ poll 30 eval '[ "$(on_stick)" = "Alpha.txt B.TXT " ]' || fail "not renamed to Al
 [ "$(box_text "$window" 3000 120)" = "Alpha" ] || fail "Alpha is not shown after the rename"
 alpha_bytes=$(md5sum <"$stick/torvela/Alpha.txt")
 type_into_box "$window" 3000 120 "b"
-message=$(click_button_for_window "$window" SaveItem "ファイルを開けません。")
+message=$(click_button_for_window "$window" SaveItem "ファイルを書き込めません。")
 xdotool windowactivate --sync "$message" key Return
-poll 30 no_message "ファイルを開けません。" || fail "the message stayed"
+poll 30 no_message "ファイルを書き込めません。" || fail "the message stayed"
 [ "$(on_stick)" = "Alpha.txt B.TXT " ] || fail "files came or went: $(on_stick)"
 cmp "$e2e_scratch/bravo" "$stick/torvela/B.TXT" || fail "B.TXT was replaced"
 [ "$(md5sum <"$stick/torvela/Alpha.txt")" = "$alpha_bytes" ] || fail "Alpha changed"

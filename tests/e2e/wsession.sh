@@ -124,3 +124,12 @@ wayland_clipboard_is() {
 wayland_clipboard_types() {
     timeout 10 wl-paste --list-types 2>/dev/null
 }
+
+# Nothing to paste: no type on offer, or only types whose content is empty.
+wayland_clipboard_holds_nothing() {
+    local type
+    [ -z "$(timeout 10 wl-paste --no-newline 2>/dev/null)" ] || return 1
+    while IFS= read -r type; do
+        [ -z "$(timeout 10 wl-paste --no-newline --type "$type" 2>/dev/null)" ] || return 1
+    done < <(wayland_clipboard_types)
+}

@@ -224,6 +224,18 @@ clipboard_targets() {
     xclip -o -selection clipboard -t TARGETS 2>/dev/null
 }
 
+# Nothing to paste: no owner, or one whose every format is empty.
+clipboard_holds_nothing() {
+    local target
+    [ -z "$(xclip -o -selection clipboard 2>/dev/null)" ] || return 1
+    for target in $(clipboard_targets); do
+        case $target in
+            TARGETS | MULTIPLE | TIMESTAMP | SAVE_TARGETS) ;;
+            *) [ -z "$(xclip -o -selection clipboard -t "$target" 2>/dev/null)" ] || return 1 ;;
+        esac
+    done
+}
+
 # The client area's width and height of a window, as "W H".
 window_size() {
     xwininfo -id "$1" | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w, h}'

@@ -23,15 +23,24 @@ struct FakeMainControls {
     FakeStatusBar staMain;
 
     MainControls Controls() {
-        return {lstMain, txtTitle,
-                txtURL,  {&txtCustom[0], &txtCustom[1], &txtCustom[2], &txtCustom[3]},
-                txtText, staMain};
+        return {lstMain,
+                txtTitle,
+                txtURL,
+                {&txtCustom[custom::Field1Title], &txtCustom[custom::Field1Value],
+                 &txtCustom[custom::Field2Title], &txtCustom[custom::Field2Value]},
+                txtText,
+                staMain};
     }
 
     // What the seven item boxes hold, in the order of Fields().
     std::vector<std::string> Boxes() const {
-        return {txtTitle.Text(),     txtURL.Text(),       txtCustom[0].Text(), txtCustom[1].Text(),
-                txtCustom[2].Text(), txtCustom[3].Text(), txtText.Text()};
+        return {txtTitle.Text(),
+                txtURL.Text(),
+                txtCustom[custom::Field1Title].Text(),
+                txtCustom[custom::Field1Value].Text(),
+                txtCustom[custom::Field2Title].Text(),
+                txtCustom[custom::Field2Value].Text(),
+                txtText.Text()};
     }
 };
 

@@ -115,6 +115,19 @@ Files Without(Files files, const std::string& name) {
     return files;
 }
 
+// The tables speak of every operation in one set of words.
+SaveOutcome AsSaveOutcome(RemoveOutcome removed) {
+    switch (removed) {
+        case RemoveOutcome::Removed:
+            return SaveOutcome::Written;
+        case RemoveOutcome::NotFound:
+            return SaveOutcome::NotFound;
+        case RemoveOutcome::Failed:
+            break;
+    }
+    return SaveOutcome::Failed;
+}
+
 std::vector<Operation> Operations() {
     const Files items = {{"keep.txt", kKeep}, {"memo.txt", kFormer}};
     const Files moved = Without(items, "memo.txt");
@@ -130,7 +143,7 @@ std::vector<Operation> Operations() {
          With(items, "新規データ.txt", EncodeItemFile(NewItemTemplate()).value()), std::nullopt,
          [](const Folders& f) { return f.store.CreateNewItem().outcome; }},
         {"RemoveItem", false, items, moved, std::nullopt,
-         [](const Folders& f) { return f.store.RemoveItem("memo").outcome; }},
+         [](const Folders& f) { return AsSaveOutcome(f.store.RemoveItem("memo").outcome); }},
         {"WriteShortcut",
          true,
          {{"memo.url", kFormerShortcut}},
@@ -537,7 +550,7 @@ TEST_P(TitleLength, ANameTooLongFailsAndLeavesNothingBehind) {
     const SaveOutcome expected = c.fits ? SaveOutcome::Written : SaveOutcome::Failed;
 
     EXPECT_EQ(f.store.StoreItem(Edited(c.title)).outcome, expected);
-    EXPECT_EQ(f.store.RemoveItem(c.title).outcome, expected);
+    EXPECT_EQ(AsSaveOutcome(f.store.RemoveItem(c.title).outcome), expected);
     EXPECT_EQ(f.store.SaveItem("memo", Edited(c.title)).outcome, expected);
     EXPECT_EQ(f.shortcuts.WriteShortcut(c.title, kNewUrl).outcome, expected);
     EXPECT_EQ(f.store.ReadItem(c.title).item.URL, c.fits ? kNewUrl : "");

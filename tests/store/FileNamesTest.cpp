@@ -133,14 +133,14 @@ TEST_F(StoredNamesTest, ANameHoldingABackslashIsReadAndDeletedButNotSavedUnder) 
     EXPECT_EQ(FolderBytes(data_), expected);
 
     ASSERT_TRUE(test::WriteBytes(data_ + "/a\\b.txt", Bytes(Url("a\\b"))));
-    EXPECT_EQ(store_.RemoveItem("a\\b").outcome, SaveOutcome::Written);
+    EXPECT_EQ(store_.RemoveItem("a\\b").outcome, RemoveOutcome::Removed);
     EXPECT_EQ(FolderBytes(data_), expected);
 }
 
 TEST_F(StoredNamesTest, DeleteRemovesExactlyTheFileOfTheStoredName) {
     Files expected = Initial();
     for (const std::string& name : {kHyou, kGinkou, kNeither}) {
-        EXPECT_EQ(store_.RemoveItem(name).outcome, SaveOutcome::Written) << ShownTitle(name);
+        EXPECT_EQ(store_.RemoveItem(name).outcome, RemoveOutcome::Removed) << ShownTitle(name);
         expected.erase(name + ".txt");
         EXPECT_EQ(FolderBytes(data_), expected);
     }

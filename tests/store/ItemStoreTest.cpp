@@ -161,6 +161,48 @@ TEST_F(ItemStoreTest, ReadsAWindowsFileAndSavesItBackByteForByte) {
     EXPECT_EQ(Get("社内ポータル"), original);
 }
 
+// Files whose fields cannot carry them: a lone CR inside the URL line, the NEC and IBM rows'
+// codes that decode to characters code page 932 also has elsewhere, five lines with no comment.
+// Their fields encode to other bytes; saved as read, they keep theirs, under a new title too.
+TEST_F(ItemStoreTest, SavesTheBytesAsReadInPlaceOfTheFields) {
+    for (const char* name : {"lone-cr-in-url", "nec-ibm-rows", "five-lines"}) {
+        SCOPED_TRACE(name);
+        const auto original = ReadBytes(test::FixturePath("unedited/"s + name + ".txt"));
+        ASSERT_TRUE(original.has_value());
+        Put(name, *original);
+        const ItemRead read = store_.ReadItem(name);
+        ASSERT_TRUE(read.fingerprint.has_value());
+        ASSERT_NE(Encoded(read.item), *original);
+
+        EXPECT_EQ(store_.SaveItem(name, read.item, read.fingerprint->bytes).outcome,
+                  SaveOutcome::Written);
+        EXPECT_EQ(Get(name), original);
+
+        Item renamed = read.item;
+        renamed.Title = name + "-renamed"s;
+        EXPECT_EQ(store_.SaveItem(name, renamed, read.fingerprint->bytes).outcome,
+                  SaveOutcome::Written);
+        EXPECT_EQ(Get(renamed.Title), original);
+        EXPECT_FALSE(std::filesystem::exists(File(name)));
+    }
+}
+
+// The bytes stand in for the fields only: the title is refused as always.
+TEST_F(ItemStoreTest, ASaveAsReadRefusesTheTitlesAnySaveRefuses) {
+    Put("memo", FormerBytes());
+    Put("taken", Encoded(Sample("taken")));
+    const std::string bytes = FormerBytes();
+    for (const auto& [title, refusal] : {std::pair{"a/b"s, SaveOutcome::TitleRefused},
+                                         std::pair{"a\\b"s, SaveOutcome::TitleRefused},
+                                         std::pair{"taken"s, SaveOutcome::TitleTaken},
+                                         std::pair{"a\0b"s, SaveOutcome::Unencodable}}) {
+        Item item = Sample(title);
+        EXPECT_EQ(store_.SaveItem("memo", item, bytes).outcome, refusal) << title;
+    }
+    EXPECT_EQ(Listing(), (Names{"memo.txt", "taken.txt"}));
+    EXPECT_EQ(Get("taken"), Encoded(Sample("taken")));
+}
+
 // ---- SaveItem ----
 
 TEST_F(ItemStoreTest, SaveUnderTheSameTitleRewritesInPlace) {
@@ -255,7 +297,7 @@ TEST_F(ItemStoreTest, TitlesWithSeparatorsNeverNameAFile) {
         EXPECT_EQ(store_.SaveItem(title, Sample(title)).outcome, SaveOutcome::TitleRefused)
             << title;
         EXPECT_EQ(store_.SaveItem(title, Sample("fresh")).outcome, SaveOutcome::NotFound) << title;
-        EXPECT_EQ(store_.RemoveItem(title).outcome, SaveOutcome::NotFound) << title;
+        EXPECT_EQ(store_.RemoveItem(title).outcome, RemoveOutcome::NotFound) << title;
         EXPECT_EQ(store_.ReadItem(title).state, ReadState::Unreadable) << title;
         EXPECT_EQ(store_.ReadStoredUrl(title), "") << title;
     }
@@ -317,17 +359,17 @@ TEST_F(ItemStoreTest, RemoveTakesTheTitleLiterally) {
     for (const char* title : {"a*", "a?", "ab", "a", "[a]"}) {
         Put(title, "x");
     }
-    EXPECT_EQ(store_.RemoveItem("a*").outcome, SaveOutcome::Written);
+    EXPECT_EQ(store_.RemoveItem("a*").outcome, RemoveOutcome::Removed);
     EXPECT_EQ(Listing(), (Names{"[a].txt", "a.txt", "a?.txt", "ab.txt"}));
-    EXPECT_EQ(store_.RemoveItem("a?").outcome, SaveOutcome::Written);
-    EXPECT_EQ(store_.RemoveItem("[a]").outcome, SaveOutcome::Written);
+    EXPECT_EQ(store_.RemoveItem("a?").outcome, RemoveOutcome::Removed);
+    EXPECT_EQ(store_.RemoveItem("[a]").outcome, RemoveOutcome::Removed);
     EXPECT_EQ(Listing(), (Names{"a.txt", "ab.txt"}));
 }
 
 TEST_F(ItemStoreTest, RemoveOfAMissingFileOrAFolder) {
-    EXPECT_EQ(store_.RemoveItem("none").outcome, SaveOutcome::NotFound);
+    EXPECT_EQ(store_.RemoveItem("none").outcome, RemoveOutcome::NotFound);
     ASSERT_EQ(::mkdir(File("d").c_str(), 0777), 0);
-    EXPECT_EQ(store_.RemoveItem("d").outcome, SaveOutcome::Failed);
+    EXPECT_EQ(store_.RemoveItem("d").outcome, RemoveOutcome::Failed);
     EXPECT_TRUE(std::filesystem::is_directory(File("d")));
 }
 
@@ -350,7 +392,7 @@ TEST_F(ItemStoreTest, ATitleTooLongForTheFileSystemIsAFailure) {
     EXPECT_EQ(store_.StoreItem(Sample(tooLong)).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.SaveItem(tooLong, Sample(tooLong)).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.SaveItem("memo", Sample(tooLong)).outcome, SaveOutcome::Failed);
-    EXPECT_EQ(store_.RemoveItem(tooLong).outcome, SaveOutcome::Failed);
+    EXPECT_EQ(store_.RemoveItem(tooLong).outcome, RemoveOutcome::Failed);
     EXPECT_EQ(store_.ReadItem(tooLong).item, OnlyTitle(tooLong));
     EXPECT_EQ(Get("memo"), FormerBytes());
     EXPECT_EQ(Listing(), Names{"memo.txt"});

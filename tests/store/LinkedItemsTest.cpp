@@ -91,7 +91,7 @@ TEST_F(LinkedItemsTest, ATakenTitleThatIsALinkIsTaken) {
 }
 
 TEST_F(LinkedItemsTest, ADeleteRemovesTheLinkNeverTheTarget) {
-    EXPECT_EQ(store_.RemoveItem("bank"), SaveResult{});
+    EXPECT_EQ(store_.RemoveItem("bank"), RemoveResult{});
 
     EXPECT_TRUE(FolderBytes(data_).empty());
     EXPECT_EQ(Synced(), Encoded(Sample("", "synced")));

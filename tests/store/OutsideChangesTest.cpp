@@ -172,7 +172,7 @@ TEST_P(StaleTitle, IsNotFoundAndTouchesNothing) {
 
     EXPECT_EQ(store_.SaveItem("memo", Sample("note", "https://new.example/")).outcome,
               SaveOutcome::NotFound);
-    EXPECT_EQ(store_.RemoveItem("memo").outcome, SaveOutcome::NotFound);
+    EXPECT_EQ(store_.RemoveItem("memo").outcome, RemoveOutcome::NotFound);
     EXPECT_EQ(store_.ReadItem("memo").item, OnlyTitle("memo"));
     EXPECT_EQ(FolderBytes(data_), after);
 }
@@ -294,7 +294,7 @@ TEST_P(DataFolderGone, WritesFailListingIsEmptyReadsGiveTheTitleAlone) {
     EXPECT_EQ(store_.CreateNewItem().outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.SaveItem("memo", Sample("memo", "u")).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.SaveItem("memo", Sample("note", "u")).outcome, SaveOutcome::Failed);
-    EXPECT_EQ(store_.RemoveItem("memo").outcome, SaveOutcome::Failed);
+    EXPECT_EQ(store_.RemoveItem("memo").outcome, RemoveOutcome::Failed);
     EXPECT_EQ(store_.ListTitles().titles.ToStrings(), Names{});
     EXPECT_FALSE(store_.HasItem("memo"));
     EXPECT_EQ(store_.ReadItem("memo").item, OnlyTitle("memo"));

@@ -73,7 +73,7 @@ TEST_F(PermissionsTest, AReadOnlyFileIsNeverReplaced) {
     EXPECT_EQ(test::ReadBytes(shortcuts_.ShortcutPath("memo")), "mine");
 
     // Deleting is the folder's business, and works.
-    EXPECT_EQ(store_.RemoveItem("memo").outcome, SaveOutcome::Written);
+    EXPECT_EQ(store_.RemoveItem("memo").outcome, RemoveOutcome::Removed);
 }
 
 TEST_F(PermissionsTest, AFileTheUserMayNotReadIsUnreadableNotEmpty) {
@@ -84,7 +84,7 @@ TEST_F(PermissionsTest, AFileTheUserMayNotReadIsUnreadableNotEmpty) {
     EXPECT_EQ(read.state, ReadState::Unreadable);
     EXPECT_EQ(read.error, EACCES);
     EXPECT_EQ(store_.ReadStoredUrl("memo"), "");
-    EXPECT_EQ(store_.RemoveItem("memo").outcome, SaveOutcome::Written);
+    EXPECT_EQ(store_.RemoveItem("memo").outcome, RemoveOutcome::Removed);
 }
 
 TEST_F(PermissionsTest, AFolderThatCannotBeListedIsAFailureNotAnEmptyFolder) {
@@ -104,6 +104,27 @@ TEST_F(PermissionsTest, AReadOnlyFolderIsReportedAsNotWritable) {
     EXPECT_EQ(store_.CheckWritable(), EACCES);
     Chmod(temp_.Path(), 0500);
     EXPECT_EQ(ItemStore(temp_.Path("fresh")).CreateDataFolder(), EACCES);
+}
+
+// Through a link the file it leads to decides: its own mode, and its folder, where the temporary
+// file goes.
+TEST_F(PermissionsTest, ALinkedItemIsWrittenOnlyWhereItsTargetMayBe) {
+    const std::string synced = temp_.Path("synced");
+    ASSERT_EQ(::mkdir(synced.c_str(), 0700), 0);
+    ASSERT_TRUE(test::WriteBytes(synced + "/bank.txt", Bytes("https://bank.example/")));
+    ASSERT_EQ(::symlink((synced + "/bank.txt").c_str(), (data_ + "/bank.txt").c_str()), 0);
+    const Item edited{.Title = "bank", .URL = "https://edited.example/"};
+
+    Chmod(synced + "/bank.txt", 0400);
+    EXPECT_EQ(store_.SaveItem("bank", edited), (SaveResult{SaveOutcome::Failed, EACCES}));
+    Chmod(synced + "/bank.txt", 0600);
+    Chmod(synced, 0500);
+    EXPECT_EQ(store_.SaveItem("bank", edited), (SaveResult{SaveOutcome::Failed, EACCES}));
+    Chmod(synced, 0700);
+
+    EXPECT_EQ(FolderBytes(synced), (Files{{"bank.txt", Bytes("https://bank.example/")}}));
+    EXPECT_EQ(store_.SaveItem("bank", edited), SaveResult{});
+    EXPECT_EQ(test::ReadBytes(synced + "/bank.txt"), EncodeItemFile(edited).value());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store/Item.h"
+#include "store/RemoveResult.h"
 #include "store/SaveResult.h"
 
 namespace torvela {
@@ -42,6 +43,11 @@ inline void PrintTo(const Item& item, std::ostream* os) {
 inline void PrintTo(SaveOutcome outcome, std::ostream* os) {
     constexpr const char* kNames[] = {"Written", "TitleTaken",        "TitleRefused", "NotFound",
                                       "Failed",  "RenamedNotWritten", "Unencodable"};
+    *os << kNames[static_cast<int>(outcome)];
+}
+
+inline void PrintTo(RemoveOutcome outcome, std::ostream* os) {
+    constexpr const char* kNames[] = {"Removed", "NotFound", "Failed"};
     *os << kNames[static_cast<int>(outcome)];
 }
 

@@ -82,7 +82,7 @@ TEST_P(WindowsDisks, EveryCommandOfTheStoreWorks) {
     EXPECT_EQ(store_.SaveItem("memo", Sample("memo", "again")), SaveResult{});
     EXPECT_EQ(store_.SaveItem("memo", Sample("bank", "renamed")), SaveResult{});
     EXPECT_EQ(store_.ReadItem("bank").item, Sample("bank", "renamed"));
-    EXPECT_EQ(store_.RemoveItem(other), SaveResult{});
+    EXPECT_EQ(store_.RemoveItem(other), RemoveResult{});
     EXPECT_EQ(OnDisk(), (Files{{"bank.txt", Encoded(Sample("bank", "renamed"))}}));
 }
 
@@ -135,7 +135,7 @@ TEST_P(WindowsDisks, AnyLetterCaseOfTxtWhereTitleDotTxtOpensIt) {
     EXPECT_EQ(store_.ReadItem("B").item, Sample("B", "former"));
     EXPECT_EQ(store_.SaveItem("B", Sample("B", "saved")), SaveResult{});
     EXPECT_EQ(store_.ReadItem("B").item, Sample("B", "saved"));
-    EXPECT_EQ(store_.RemoveItem("e"), SaveResult{});
+    EXPECT_EQ(store_.RemoveItem("e"), RemoveResult{});
     EXPECT_EQ(Titles(), (Names{"B", "a"}));
 }
 

@@ -22,9 +22,27 @@ constexpr const char* kSaveFailedPrompt =
 constexpr const char* kDeleteFailedTitle = "ファイルを削除できません。";
 constexpr const char* kDeleteFailedPrompt =
     "処理を中断します。\r\nアイテムのファイルが見つからないか、削除が許可されていません。";
+// A save that cannot be right whatever the boxes hold: the file the boxes came from is gone, or
+// they hold less than it does.
+constexpr const char* kGoneSavePrompt =
+    "処理を中断します。\r\nアイテムのファイルが他のプログラムによって削除されたか、"
+    "名前が変更されています。何も書き込んでいません。";
+constexpr const char* kShownInPartSavePrompt =
+    "処理を中断します。\r\nアイテムが大きすぎるため、一部だけを表示しています。"
+    "何も書き込んでいません。";
+
+std::string UnreadableSavePrompt(int error) {
+    return "処理を中断します。\r\nアイテムのファイルを読み込めなかったため、"
+           "何も書き込んでいません。\r\n" +
+           ReasonLine(error);
+}
+
+// Every write the disk refused, whichever command asked for it, says why under this title.
 constexpr const char* kWriteFailedTitle = "ファイルを書き込めません。";
-constexpr const char* kNewItemFailedPrompt =
-    "処理を中断します。\r\n「新規データ」を書き込めませんでした。";
+
+std::string NewItemFailedPrompt(int error) {
+    return "処理を中断します。\r\n「新規データ」を書き込めませんでした。\r\n" + ReasonLine(error);
+}
 
 // A save or shortcut the disk refused: no character of the user's to look for.
 std::string ItemWriteFailedPrompt(int error) {
@@ -74,12 +92,12 @@ void MainCommands::Run(Button button) {
             SaveItem();
             return;
         case Button::CopyCustom1:
-            CopyToClipboard(*controls_.txtCustom[1], false);
+            CopyToClipboard(*controls_.txtCustom[custom::Field1Value], false);
             return;
         case Button::CopyCustom2:
             // A masked value is a password: keep it out of clipboard histories.
-            CopyToClipboard(*controls_.txtCustom[3],
-                            !controls_.txtCustom[3]->PasswordChar().empty());
+            CopyToClipboard(*controls_.txtCustom[custom::Field2Value],
+                            !controls_.txtCustom[custom::Field2Value]->PasswordChar().empty());
             return;
         case Button::ClearClipboard:
             desktop_.ClearClipboard();
@@ -130,7 +148,7 @@ void MainCommands::WriteShortcut() {
     const SaveResult written = shortcuts_.WriteShortcut(title, controls_.txtURL.Text());
     if (written.error != 0) {
         desktop_.ShowMessageBox(ShortcutFailedPrompt(shortcuts_.ShortcutPath(title), written.error),
-                                MessageStyle::ErrorOk, kSaveFailedTitle);
+                                MessageStyle::ErrorOk, kWriteFailedTitle);
     }
 }
 
@@ -154,8 +172,9 @@ void MainCommands::NewItem() {
             return;
         }
     }
-    if (store_.CreateNewItem().outcome != SaveOutcome::Written) {
-        desktop_.ShowMessageBox(kNewItemFailedPrompt, MessageStyle::ErrorOk, kWriteFailedTitle);
+    if (const SaveResult created = store_.CreateNewItem();
+        created.outcome != SaveOutcome::Written) {
+        ShowNewItemFailed(created.error);
         return;
     }
     controller_.ReloadItemList();
@@ -169,16 +188,24 @@ void MainCommands::DeleteItem() {
     if (!Confirm(kDeletePrompt)) {
         return;
     }
-    const SaveOutcome removed = store_.RemoveItem(SelectedTitle()).outcome;
-    if (removed != SaveOutcome::Written) {
+    const RemoveOutcome removed = store_.RemoveItem(SelectedTitle()).outcome;
+    if (removed != RemoveOutcome::Removed) {
         desktop_.ShowMessageBox(kDeleteFailedPrompt, MessageStyle::ErrorOk, kDeleteFailedTitle);
         // A file that is still there keeps its entry; one another program removed must not.
-        if (removed != SaveOutcome::NotFound) {
+        if (removed != RemoveOutcome::NotFound) {
             return;
         }
     }
-    // A listing that fails now leaves the list as far as it was read; nothing is written.
-    controller_.ReloadItemListKeepingAnItem();
+    // A listing that fails now leaves the list as far as it was read; nothing is written. The
+    // last item gone, the template that takes its place may be refused like any write.
+    const std::optional<FolderProblem> problem = controller_.ReloadItemListKeepingAnItem();
+    if (problem && problem->step == FolderProblem::Step::Write) {
+        ShowNewItemFailed(problem->error);
+    }
+}
+
+void MainCommands::ShowNewItemFailed(int error) {
+    desktop_.ShowMessageBox(NewItemFailedPrompt(error), MessageStyle::ErrorOk, kWriteFailedTitle);
 }
 
 void MainCommands::SaveItem() {
@@ -186,9 +213,17 @@ void MainCommands::SaveItem() {
         return;
     }
     // Boxes that hold less than the file would replace the rest of it, unseen.
-    if (!controller_.ShownItemIsWhole()) {
-        desktop_.ShowMessageBox(kSaveFailedPrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
-        return;
+    switch (controller_.ShownItemState()) {
+        case ReadState::Whole:
+            break;
+        case ReadState::Cut:
+            desktop_.ShowMessageBox(kShownInPartSavePrompt, MessageStyle::ErrorOk,
+                                    kSaveFailedTitle);
+            return;
+        case ReadState::Unreadable:
+            desktop_.ShowMessageBox(UnreadableSavePrompt(controller_.ShownReadError()),
+                                    MessageStyle::ErrorOk, kSaveFailedTitle);
+            return;
     }
     // Another program's newer content is never replaced unasked, and a file it removed or
     // renamed is not brought back under the name it gave up.
@@ -201,23 +236,25 @@ void MainCommands::SaveItem() {
             }
             break;
         case FileChange::Gone:
-            desktop_.ShowMessageBox(kSaveFailedPrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
+            desktop_.ShowMessageBox(kGoneSavePrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
             return;
     }
     const std::string storedTitle = SelectedTitle();
     Item item{.Title = controls_.txtTitle.Text(),
               .URL = controls_.txtURL.Text(),
-              .Custom1Title = controls_.txtCustom[0]->Text(),
-              .Custom1Value = controls_.txtCustom[1]->Text(),
-              .Custom2Title = controls_.txtCustom[2]->Text(),
-              .Custom2Value = controls_.txtCustom[3]->Text(),
+              .Custom1Title = controls_.txtCustom[custom::Field1Title]->Text(),
+              .Custom1Value = controls_.txtCustom[custom::Field1Value]->Text(),
+              .Custom2Title = controls_.txtCustom[custom::Field2Title]->Text(),
+              .Custom2Value = controls_.txtCustom[custom::Field2Value]->Text(),
               .Comment = controller_.CommentToSave(controls_.txtText.Text())};
     // A title box that still shows the entry keeps the item under its stored name, whatever
     // bytes that name has: code page 932 names copied from Windows are never renamed unasked.
     if (item.Title == ShownTitle(storedTitle)) {
         item.Title = storedTitle;
     }
-    const SaveResult saved = store_.SaveItem(storedTitle, item);
+    // Boxes left as they were shown save the file as it was read: the fields cannot hold every
+    // file written elsewhere (a lone CR in a line, a missing line, the NEC and IBM rows' codes).
+    const SaveResult saved = store_.SaveItem(storedTitle, item, controller_.UneditedBytes());
     switch (saved.outcome) {
         case SaveOutcome::Written:
             controller_.ReloadItemList();
@@ -225,16 +262,19 @@ void MainCommands::SaveItem() {
         case SaveOutcome::Failed:
         case SaveOutcome::RenamedNotWritten:
             desktop_.ShowMessageBox(ItemWriteFailedPrompt(saved.error), MessageStyle::ErrorOk,
-                                    kSaveFailedTitle);
+                                    kWriteFailedTitle);
             // Renamed, the item shows under its new title with its former content; otherwise the
             // boxes keep the edits for another try.
             if (saved.outcome == SaveOutcome::RenamedNotWritten) {
                 controller_.ReloadItemList();
             }
             return;
+        case SaveOutcome::NotFound:
+            // Gone between the check above and the write.
+            desktop_.ShowMessageBox(kGoneSavePrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
+            return;
         case SaveOutcome::TitleTaken:
         case SaveOutcome::TitleRefused:
-        case SaveOutcome::NotFound:
         case SaveOutcome::Unencodable:
             desktop_.ShowMessageBox(kSaveFailedPrompt, MessageStyle::ErrorOk, kSaveFailedTitle);
             PointAtRefusal(saved.outcome);
@@ -253,9 +293,12 @@ void MainCommands::PointAtRefusal(SaveOutcome outcome) {
     if (outcome != SaveOutcome::Unencodable) {
         return;
     }
-    const std::array<TextBox*, 6> boxes = {&controls_.txtURL,      controls_.txtCustom[0],
-                                           controls_.txtCustom[1], controls_.txtCustom[2],
-                                           controls_.txtCustom[3], &controls_.txtText};
+    const std::array<TextBox*, 6> boxes = {&controls_.txtURL,
+                                           controls_.txtCustom[custom::Field1Title],
+                                           controls_.txtCustom[custom::Field1Value],
+                                           controls_.txtCustom[custom::Field2Title],
+                                           controls_.txtCustom[custom::Field2Value],
+                                           &controls_.txtText};
     for (TextBox* box : boxes) {
         if (const std::optional<TextSpan> at =
                 FindUnstorable(box->Text(), box != &controls_.txtText)) {

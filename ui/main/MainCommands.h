@@ -28,6 +28,7 @@ class MainCommands {
     void WriteShortcut();
     void NewItem();
     void DeleteItem();
+    void ShowNewItemFailed(int error);
     void SaveItem();
     bool Confirm(const char* prompt);
     void PointAtRefusal(SaveOutcome outcome);

@@ -152,6 +152,7 @@ void MainController::lstMain_Click() {
     ItemRead read = store_.ReadItem(title);
     shownStoredName_ = title;
     shownFingerprint_ = std::move(read.fingerprint);
+    shownError_ = read.error;
     if (read.state == ReadState::Unreadable) {
         read.item.Comment = UnreadableMark(read.error);
     }
@@ -160,16 +161,16 @@ void MainController::lstMain_Click() {
     if (shownState_ == ReadState::Cut && !fitted.item.Comment.ends_with(kPartMark)) {
         fitted.item.Comment += kPartMark;
     }
-    const Item& item = fitted.item;
+    shownItem_ = std::move(fitted.item);
+    const Item& item = shownItem_;
     controls_.txtURL.SetText(item.URL);
-    controls_.txtCustom[0]->SetText(item.Custom1Title);
-    controls_.txtCustom[1]->SetText(item.Custom1Value);
-    controls_.txtCustom[2]->SetText(item.Custom2Title);
-    controls_.txtCustom[3]->SetText(item.Custom2Value);
+    controls_.txtCustom[custom::Field1Title]->SetText(item.Custom1Title);
+    controls_.txtCustom[custom::Field1Value]->SetText(item.Custom1Value);
+    controls_.txtCustom[custom::Field2Title]->SetText(item.Custom2Title);
+    controls_.txtCustom[custom::Field2Value]->SetText(item.Custom2Value);
     controls_.txtText.SetText(item.Comment);
-    shownComment_ = item.Comment;
-    controls_.txtCustom[3]->SetPasswordChar(NamesPassword(controls_.txtCustom[2]->Text()) ? "*"
-                                                                                          : "");
+    controls_.txtCustom[custom::Field2Value]->SetPasswordChar(
+        NamesPassword(controls_.txtCustom[custom::Field2Title]->Text()) ? "*" : "");
     ShowPosition();
 }
 
@@ -181,7 +182,24 @@ FileChange MainController::ShownItemChange() const {
 }
 
 std::string MainController::CommentToSave(const std::string& boxText) const {
-    return boxText == WithCrLfLineBreaks(shownComment_) ? shownComment_ : boxText;
+    return boxText == WithCrLfLineBreaks(shownItem_.Comment) ? shownItem_.Comment : boxText;
+}
+
+std::optional<std::string_view> MainController::UneditedBytes() const {
+    if (!shownFingerprint_ || shownState_ != ReadState::Whole) {
+        return std::nullopt;
+    }
+    const bool unedited =
+        controls_.txtURL.Text() == shownItem_.URL &&
+        controls_.txtCustom[custom::Field1Title]->Text() == shownItem_.Custom1Title &&
+        controls_.txtCustom[custom::Field1Value]->Text() == shownItem_.Custom1Value &&
+        controls_.txtCustom[custom::Field2Title]->Text() == shownItem_.Custom2Title &&
+        controls_.txtCustom[custom::Field2Value]->Text() == shownItem_.Custom2Value &&
+        controls_.txtText.Text() == WithCrLfLineBreaks(shownItem_.Comment);
+    if (!unedited) {
+        return std::nullopt;
+    }
+    return shownFingerprint_->bytes;
 }
 
 void MainController::ShowPosition() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/DesktopServices.h"
 #include "store/ItemStore.h"
@@ -35,6 +36,9 @@ class MainController {
     // Whether the boxes were filled with the whole of the selected item: only then may a save
     // replace its file with them.
     bool ShownItemIsWhole() const { return shownState_ == ReadState::Whole; }
+    ReadState ShownItemState() const { return shownState_; }
+    // Why the shown item could not be read, when it is Unreadable.
+    int ShownReadError() const { return shownError_; }
 
     // The stored name of the item the boxes were last filled with; empty before the first.
     const std::string& ShownStoredName() const { return shownStoredName_; }
@@ -47,6 +51,11 @@ class MainController {
     // still shows it unedited, since the box gives every line break back as CR LF and the file
     // may have a lone LF or CR.
     std::string CommentToSave(const std::string& boxText) const;
+
+    // The shown item's file as it was read, while every field's box still holds what the
+    // selection display put there (the title aside); nullopt once one differs, or when the
+    // boxes do not hold the whole file.
+    std::optional<std::string_view> UneditedBytes() const;
 
     int LoadCount() const { return loadCount_; }
 
@@ -62,9 +71,10 @@ class MainController {
     DesktopServices& desktop_;
     int loadCount_ = 0;
     ReadState shownState_ = ReadState::Whole;
+    int shownError_ = 0;
     std::string shownStoredName_;
     std::optional<ItemFingerprint> shownFingerprint_;
-    std::string shownComment_;  // what the selection display put into the comment box
+    Item shownItem_;  // what the selection display put into the boxes
 };
 
 }  // namespace torvela

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "ui/ListBox.h"
 #include "ui/StatusBar.h"
@@ -8,12 +9,18 @@
 
 namespace torvela {
 
+// The four boxes of the custom fields, as txtCustom holds them: the order of their tab stops.
+namespace custom {
+enum Box : std::size_t { Field1Title, Field1Value, Field2Title, Field2Value };
+inline constexpr std::size_t kBoxes = 4;
+}  // namespace custom
+
 // The controls of frmMain that the window logic reads and writes.
 struct MainControls {
     ListBox& lstMain;
     TextBox& txtTitle;
     TextBox& txtURL;
-    std::array<TextBox*, 4> txtCustom;  // custom field 1 title, value, custom field 2 title, value
+    std::array<TextBox*, custom::kBoxes> txtCustom;
     TextBox& txtText;
     StatusBar& staMain;
 };

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <string>
-#include <system_error>
 
 namespace torvela {
 
-// The line of a message that gives the system's own words for an errno (strerror), in the
-// user's language where the system has them.
-inline std::string ReasonLine(int error) {
-    return "理由: " + std::generic_category().message(error);
-}
+// The line of a message that says why the system refused, for an errno: in the window's own
+// Japanese, never the C library's English.
+std::string ReasonLine(int error);
 
 }  // namespace torvela

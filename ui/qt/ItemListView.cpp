@@ -1,6 +1,7 @@
 #include "ui/qt/ItemListView.h"
 
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 
 #include "ui/qt/ItemListModel.h"
 
@@ -37,6 +38,24 @@ void ItemListView::Clear() {
     model_->Clear();
     if (hadCurrent) {
         emit currentRowChanged(-1);
+    }
+}
+
+void ItemListView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        QListView::mousePressEvent(event);
+    }
+}
+
+void ItemListView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        QListView::mouseReleaseEvent(event);
+    }
+}
+
+void ItemListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        QListView::mouseDoubleClickEvent(event);
     }
 }
 

@@ -35,6 +35,11 @@ class ItemListView : public QListView {
     void currentRowChanged(int row);
 
   protected:
+    // Only the left button selects or opens, as in the platform's list box: a right or middle
+    // click that showed its entry would throw away the edits in the boxes.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(
         const QModelIndex& index, const QEvent* event = nullptr) const override;
 

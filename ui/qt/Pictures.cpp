@@ -24,6 +24,7 @@
 #include "ui/pictures/shortcut@2x.xpm"
 #include "ui/pictures/version.xpm"
 #include "ui/pictures/version@2x.xpm"
+#include "ui/qt/pictures/PictureEngine.h"
 
 namespace torvela {
 namespace {
@@ -56,9 +57,7 @@ QIcon Picture(PictureName name) {
     if (forms == std::end(kForms)) {
         return {};
     }
-    QIcon icon(QPixmap(forms->single));
-    icon.addPixmap(QPixmap(forms->twice));
-    return icon;
+    return QIcon(new PictureEngine(name, QPixmap(forms->single), QPixmap(forms->twice)));
 }
 
 }  // namespace torvela

@@ -6,8 +6,8 @@
 
 namespace torvela {
 
-// One of the program's pictures: 16 pixels square, drawn from its 32-pixel form where a device
-// pixel is half a pixel.
+// One of the program's pictures: 16 pixels square, its 32-pixel form where a device pixel is half
+// a pixel and its vector form at every other scale.
 QIcon Picture(PictureName name);
 
 }  // namespace torvela

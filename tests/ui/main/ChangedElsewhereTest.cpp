@@ -114,7 +114,7 @@ TEST_P(SaveAfter, AsksBeforeReplacingAnotherProgramsContent) {
             break;
         case Seen::Gone:
             // Never brought back under the name the other program gave up, nor renamed from it.
-            EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+            EXPECT_EQ(desktop.calls, (Calls{"Beep", test::kGoneSaveRefused}));
             ExpectNothingWritten(std::nullopt, title);
             break;
     }

@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainCommandsTest, CopyButtonsLeaveTheClipboardAloneForAnEmptyBox) {
     window.txtURL.SetText("");
-    window.txtCustom[1].SetText("");
-    window.txtCustom[3].SetText("");
+    window.txtCustom[custom::Field1Value].SetText("");
+    window.txtCustom[custom::Field2Value].SetText("");
     for (const Button button : {Button::CopyUrl, Button::CopyCustom1, Button::CopyCustom2}) {
         Click(button);
     }
@@ -114,7 +114,7 @@ TEST_F(MainCommandsTest, CopyButtonsLeaveTheClipboardAloneForAnEmptyBox) {
 TEST_F(MainCommandsTest, AMaskedValueIsCopiedAsASecretInPlainText) {
     ASSERT_EQ(store.StoreItem(Sample("0-bank", "PASSWORD")).outcome, SaveOutcome::Written);
     controller.ReloadItemList();
-    ASSERT_EQ(window.txtCustom[3].PasswordChar(), "*");
+    ASSERT_EQ(window.txtCustom[custom::Field2Value].PasswordChar(), "*");
     desktop.calls.clear();
 
     Click(Button::CopyCustom2);
@@ -142,7 +142,7 @@ TEST_F(MainCommandsTest, DoubleClickOpensTheStoredUrlNotTheBox) {
 }
 
 TEST_F(MainCommandsTest, DoubleClickOnAVanishedOrEmptyFileOpensNothingUsable) {
-    ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("beta").outcome, RemoveOutcome::Removed);
     ASSERT_TRUE(test::WriteBytes(store.ItemPath("gamma"), ""));
     for (const int index : {1, 2}) {
         Select(index);
@@ -183,14 +183,14 @@ TEST_F(MainCommandsTest, DeletingTheLastItemBringsBackTheTemplate) {
     EXPECT_EQ(DataFiles(), Names{"新規データ.txt"});
     EXPECT_EQ(Stored("新規データ"), BytesOf(NewItemTemplate()));
     EXPECT_EQ(window.lstMain.Entries(), Names{"新規データ"});
-    EXPECT_EQ(window.txtCustom[3].Shown(), "********");
+    EXPECT_EQ(window.txtCustom[custom::Field2Value].Shown(), "********");
     EXPECT_EQ(window.staMain.PanelText(2), "1/1");
 }
 
 // The entry of a file another program removed would stay, and every delete repeat the message.
 TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedAndTheListSaysItIsGone) {
     Select(1);
-    ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("beta").outcome, RemoveOutcome::Removed);
     desktop.SetNextAnswers({Answer::Yes});
     Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, kDeleteFailed}));
@@ -200,8 +200,8 @@ TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedAndTheListSaysItIsGone) 
     EXPECT_EQ(DataFiles(), (Names{"alpha.txt", "gamma.txt"}));
 
     // The last one gone too: the list keeps an item, as after any delete.
-    ASSERT_EQ(store.RemoveItem("alpha").outcome, SaveOutcome::Written);
-    ASSERT_EQ(store.RemoveItem("gamma").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("alpha").outcome, RemoveOutcome::Removed);
+    ASSERT_EQ(store.RemoveItem("gamma").outcome, RemoveOutcome::Removed);
     desktop.SetNextAnswers({Answer::Yes});
     Click(Button::DeleteItem);
     EXPECT_EQ(window.lstMain.Entries(), Names{"新規データ"});
@@ -247,7 +247,7 @@ class SaveTest : public MainCommandsTest {
         MainCommandsTest::SetUp();
         Select(1);
         window.txtURL.SetText("https://edited.example/");
-        window.txtCustom[3].SetText("new secret");
+        window.txtCustom[custom::Field2Value].SetText("new secret");
         window.txtText.SetText("edited\r\ncomment");
     }
 
@@ -325,13 +325,14 @@ TEST_P(RefusedSaveTest, ReportsTheFailureAndKeepsTheEdits) {
         window.txtText.SetText(c.comment);
     }
     if (c.removeOldFile) {
-        ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
+        ASSERT_EQ(store.RemoveItem("beta").outcome, RemoveOutcome::Removed);
     }
     const Names filesBefore = DataFiles();
 
     Save(c.title);
 
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+    // A file removed since it was shown is a cause of its own; the rest are the user's to mend.
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", c.removeOldFile ? kGoneSaveRefused : kSaveFailed}));
     EXPECT_EQ(DataFiles(), filesBefore);
     EXPECT_EQ(Stored("gamma"), BytesOf(Sample("gamma")));
     EXPECT_EQ(window.lstMain.ListIndex(), 1);
@@ -428,9 +429,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The file is gone: there is nothing in the boxes to change.
 TEST_F(SaveTest, AStaleTitleTakesTheFocusNowhere) {
-    ASSERT_EQ(store.RemoveItem("beta").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("beta").outcome, RemoveOutcome::Removed);
     Save("delta");
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kGoneSaveRefused}));
     for (const FakeTextBox* box : {&window.txtTitle, &window.txtURL, &window.txtText}) {
         EXPECT_FALSE(box->focused);
     }

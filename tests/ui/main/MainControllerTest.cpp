@@ -60,7 +60,7 @@ TEST_F(MainControllerTest, FirstStartCreatesTheFolderAndShowsTheTemplate) {
     EXPECT_EQ(window.lstMain.Entries(), std::vector<std::string>{"新規データ"});
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"新規データ", "URL", "ID", "ID", "PASSWORD",
                                                  "PASSWORD", "コメント"}));
-    EXPECT_EQ(window.txtCustom[3].Shown(), "********");
+    EXPECT_EQ(window.txtCustom[custom::Field2Value].Shown(), "********");
     EXPECT_EQ(window.staMain.PanelText(2), "1/1");
     EXPECT_EQ(controller.LoadCount(), 1);
 }
@@ -108,9 +108,9 @@ TEST_P(MaskTest, OnlyTheThreeExactWordsMaskTheValue) {
 
     controller.Form_Load();
 
-    EXPECT_EQ(window.txtCustom[3].PasswordChar(), GetParam().masked ? "*" : "");
-    EXPECT_EQ(window.txtCustom[3].Text(), "secret-item");
-    EXPECT_TRUE(window.txtCustom[1].PasswordChar().empty());
+    EXPECT_EQ(window.txtCustom[custom::Field2Value].PasswordChar(), GetParam().masked ? "*" : "");
+    EXPECT_EQ(window.txtCustom[custom::Field2Value].Text(), "secret-item");
+    EXPECT_TRUE(window.txtCustom[custom::Field1Value].PasswordChar().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,18 +131,18 @@ TEST_F(MainControllerTest, MaskFollowsTheStoredTitleAtEachSelection) {
     Store(MakeItem("a-password", "PASSWORD"));
     Store(MakeItem("b-id", "ID"));
     controller.Form_Load();
-    ASSERT_EQ(window.txtCustom[3].PasswordChar(), "*");
+    ASSERT_EQ(window.txtCustom[custom::Field2Value].PasswordChar(), "*");
 
     window.lstMain.SetListIndex(1);
-    EXPECT_EQ(window.txtCustom[3].PasswordChar(), "");
-    EXPECT_EQ(window.txtCustom[3].Shown(), "secret-b-id");
+    EXPECT_EQ(window.txtCustom[custom::Field2Value].PasswordChar(), "");
+    EXPECT_EQ(window.txtCustom[custom::Field2Value].Shown(), "secret-b-id");
 
     // Typing a password title changes nothing until the item is shown again.
-    window.txtCustom[2].SetText("PASS");
-    EXPECT_EQ(window.txtCustom[3].PasswordChar(), "");
+    window.txtCustom[custom::Field2Title].SetText("PASS");
+    EXPECT_EQ(window.txtCustom[custom::Field2Value].PasswordChar(), "");
 
     window.lstMain.SetListIndex(0);
-    EXPECT_EQ(window.txtCustom[3].PasswordChar(), "*");
+    EXPECT_EQ(window.txtCustom[custom::Field2Value].PasswordChar(), "*");
 }
 
 TEST_F(MainControllerTest, SelectingAnotherEntryDiscardsEdits) {
@@ -168,7 +168,7 @@ TEST_F(MainControllerTest, ReloadSeesFilesChangedByOtherProgramsAndSelectsTheFir
     controller.Form_Load();
     window.lstMain.SetListIndex(1);
 
-    ASSERT_EQ(store.RemoveItem("b").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("b").outcome, RemoveOutcome::Removed);
     Store(MakeItem("A"));
     controller.ReloadItemList();
 
@@ -186,7 +186,7 @@ TEST_F(MainControllerTest, ReloadOfAFolderEmptiedBehindTheProgramEmptiesTheItemB
     controller.Form_Load();
     const std::vector<std::string> shown = Boxes();
     ASSERT_EQ(shown, Fields(MakeItem("a")));
-    ASSERT_EQ(store.RemoveItem("a").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("a").outcome, RemoveOutcome::Removed);
 
     controller.ReloadItemList();
 
@@ -202,14 +202,14 @@ TEST_F(MainControllerTest, AnItemFileRemovedBehindTheProgramShowsEmptyFieldsAndW
     Store(MakeItem("a"));
     Store(MakeItem("b"));
     controller.Form_Load();
-    ASSERT_EQ(store.RemoveItem("b").outcome, SaveOutcome::Written);
+    ASSERT_EQ(store.RemoveItem("b").outcome, RemoveOutcome::Removed);
 
     window.lstMain.SetListIndex(1);
 
     EXPECT_EQ(Boxes(),
               (std::vector<std::string>{"b", "", "", "", "", "", test::UnreadableComment(ENOENT)}));
     EXPECT_FALSE(controller.ShownItemIsWhole());
-    EXPECT_EQ(window.txtCustom[3].PasswordChar(), "");
+    EXPECT_EQ(window.txtCustom[custom::Field2Value].PasswordChar(), "");
     EXPECT_EQ(window.staMain.PanelText(2), "2/2");
 }
 

@@ -30,7 +30,6 @@ using test::Files;
 using test::FolderBytes;
 using test::kConfirmDelete;
 using test::kDeleteFailed;
-using test::kNewItemFailed;
 using test::kSaveFailed;
 using test::Names;
 
@@ -157,7 +156,7 @@ TEST_F(MainFaultsTest, AnOversizedItemIsShownInPartAndMarkedSo) {
     EXPECT_EQ(comment.substr(comment.size() - kFFFD.size()), kFFFD);
     // One line of "x": the box takes one page's worth of it.
     EXPECT_EQ(comment, std::string(box_bounds::kPageChars, 'x') + kFFFD);
-    EXPECT_EQ(window.txtCustom[3].Shown(), std::string(11, '*'));
+    EXPECT_EQ(window.txtCustom[custom::Field2Value].Shown(), std::string(11, '*'));
 }
 
 class SavedAsShown : public MainFaultsTest, public ::testing::WithParamInterface<Stand> {};
@@ -173,7 +172,13 @@ TEST_P(SavedAsShown, IsRefusedWithTheMessageAndTheFileKeepsItsBytes) {
 
     Click(Button::SaveItem);
 
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+    // Each says what keeps the save from being right; only bytes the file cannot keep are the
+    // user's to change.
+    const std::string told = GetParam().unreadable != 0
+                                 ? test::UnreadableSaveRefused(GetParam().unreadable)
+                             : GetParam().inPart ? test::kShownInPartSaveRefused
+                                                 : kSaveFailed;
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", told}));
     EXPECT_TRUE(Data() == before) << "a file that is no item changed";
     EXPECT_EQ(Boxes(), shown);
     EXPECT_EQ(window.lstMain.ListIndex(), 1);
@@ -303,6 +308,30 @@ TEST_F(MainFaultsTest, ADeleteOfAFileRenamedAwayIsReportedAndTheListReloaded) {
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
 }
 
+// The template is written by two commands; a full disk refused it without a reason, or silently
+// after the last item went.
+TEST_F(MainFaultsTest, ATemplateTheDiskRefusesIsReportedWithItsReason) {
+    {
+        fs::FaultPlan plan({{Call::Write, 1, ENOSPC}});
+        Click(Button::NewItem);
+    }
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", test::NewItemFailed(ENOSPC)}));
+    EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "beta", "gamma"}));
+
+    for (int left = 3; left > 1; --left) {
+        desktop.SetNextAnswers({Answer::Yes});
+        Click(Button::DeleteItem);
+    }
+    desktop.calls.clear();
+    desktop.SetNextAnswers({Answer::Yes});
+    {
+        fs::FaultPlan plan({{Call::Write, 1, EDQUOT}});
+        Click(Button::DeleteItem);
+    }
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, test::NewItemFailed(EDQUOT)}));
+    EXPECT_EQ(Data(), Files{});
+}
+
 // The shortcut button said nothing when the file could not be written.
 TEST_F(MainFaultsTest, AShortcutTheDiskRefusesIsReportedWithItsPath) {
     Select(1);
@@ -373,7 +402,7 @@ TEST_P(FailingSave, ShowsTheMessageAndLeavesTheItemWhole) {
     const int error = c.faults.back().error;
     const bool stale = c.title == "beta" && error == ENOENT;
     const Calls told = c.left == Left::Written ? Calls{"Beep"}
-                       : stale                 ? Calls{"Beep", kSaveFailed}
+                       : stale                 ? Calls{"Beep", test::kGoneSaveRefused}
                                                : Calls{"Beep", test::ItemWriteFailed(error)};
     EXPECT_EQ(desktop.calls, told);
     if (c.left == Left::Unchanged) {
@@ -440,7 +469,8 @@ TEST_F(MainFaultsTest, ADataFolderRemovedWhileRunningBreaksNothing) {
     commands.lstMain_DblClick();
     desktop.SetNextAnswers({Answer::Yes});
     Click(Button::DeleteItem);
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed, "Beep", kSaveFailed, "ShellOpen ", "Beep",
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", test::UnreadableSaveRefused(ENOENT), "Beep",
+                                    test::UnreadableSaveRefused(ENOENT), "ShellOpen ", "Beep",
                                     kConfirmDelete, kDeleteFailed}));
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "beta", "gamma"}));
     EXPECT_EQ(window.lstMain.ListIndex(), 2);
@@ -448,7 +478,7 @@ TEST_F(MainFaultsTest, ADataFolderRemovedWhileRunningBreaksNothing) {
     // The new-item command cannot write the template: it says so and changes nothing.
     desktop.calls.clear();
     Click(Button::NewItem);
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kNewItemFailed}));
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", test::NewItemFailed(ENOENT)}));
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "beta", "gamma"}));
     EXPECT_EQ(window.txtTitle.Text(), "renamed");
     for (std::size_t button = 0; button < kButtonCount; ++button) {

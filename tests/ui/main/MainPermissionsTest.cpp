@@ -39,7 +39,7 @@ TEST_F(MainPermissionsTest, AnItemTheUserMayNotReadSurvivesASaveAndCanBeDeleted)
     window.txtURL.SetText("https://typed.example/");
     Click(Button::SaveItem);
 
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", UnreadableSaveRefused(EACCES)}));
     EXPECT_EQ(Data(), before);
     EXPECT_EQ(window.txtURL.Text(), "https://typed.example/");
 
@@ -65,7 +65,7 @@ TEST_F(MainPermissionsTest, AnItemWhoseReadFailsPartWayIsTreatedAsUnreadable) {
     window.txtURL.SetText("https://typed.example/");
     Click(Button::SaveItem);
 
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", UnreadableSaveRefused(EIO)}));
     EXPECT_EQ(Data(), before);
 }
 
@@ -102,7 +102,7 @@ TEST_F(MainPermissionsTest, AReadOnlyNewItemOrShortcutIsNotReplacedAndTheCommand
     Click(Button::NewItem);
     Click(Button::WriteShortcut);
 
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmOverwrite, kNewItemFailed, "Beep",
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmOverwrite, NewItemFailed(EACCES), "Beep",
                                     ShortcutFailed(shortcuts.ShortcutPath("alpha"), EACCES)}));
     EXPECT_EQ(Data(), before);
     EXPECT_EQ(ReadBytes(shortcuts.ShortcutPath("alpha")), "mine");

@@ -159,7 +159,7 @@ TEST_F(StoredNamesTest, TwoNamesThatShowAlikeAreSavedEachToItsOwnFile) {
         const std::string stored = entry.stored;
         Select(Row(stored));
         ASSERT_EQ(window.txtTitle.Text(), "銀行");
-        window.txtCustom[1].SetText("saved as " + entry.item);
+        window.txtCustom[custom::Field1Value].SetText("saved as " + entry.item);
         const Files before = Data();
 
         Click(Button::SaveItem);
@@ -177,14 +177,14 @@ TEST_F(StoredNamesTest, TwoNamesThatShowAlikeAreSavedEachToItsOwnFile) {
 TEST_F(StoredNamesTest, AChangeElsewhereIsSeenUnderTheNameThatHasIt) {
     Select(Row(kGinkou));
     ASSERT_TRUE(WriteBytes(store.ItemPath(kGinkou), BytesOf(Sample("other"))));
-    window.txtCustom[1].SetText("edited");
+    window.txtCustom[custom::Field1Value].SetText("edited");
     desktop.SetNextAnswers({Answer::No});
     Click(Button::SaveItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmChangedElsewhere}));
     EXPECT_EQ(ReadBytes(store.ItemPath(kGinkou)), BytesOf(Sample("other")));
 
     Select(Row("銀行"));
-    window.txtCustom[1].SetText("edited");
+    window.txtCustom[custom::Field1Value].SetText("edited");
     Click(Button::SaveItem);
     EXPECT_EQ(desktop.calls, Calls{"Beep"});
 }

@@ -94,20 +94,59 @@ TEST_F(ShellOpenTest, NarrowsAFullWidthUrl) {
     }
 }
 
+// The clear takes effect once the event loop runs.
+void RunPostedEvents() {
+    QCoreApplication::sendPostedEvents();
+}
+
+// Empty text in every format it offers: withdrawn, the clipboard would get back what weston or a
+// clipboard manager kept of the last copy.
+void ExpectCleared() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasText());
+    for (const QString& format : data->formats()) {
+        EXPECT_TRUE(data->data(format).isEmpty()) << format.toStdString();
+    }
+    EXPECT_FALSE(data->hasFormat(QStringLiteral("x-kde-passwordManagerHint")));
+}
+
 TEST(ClipboardTest, HoldsExactlyThePlainTextAndClears) {
     QtDesktopServices desktop;
     desktop.SetClipboardSecret("old secret");
     desktop.ClearClipboard();
     desktop.SetClipboardText("コピー text ");
+    RunPostedEvents();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->text(), QStringLiteral("コピー text "));
     EXPECT_FALSE(data->hasFormat(QStringLiteral("x-kde-passwordManagerHint")));
 
+    desktop.SetClipboardSecret("another secret");
     desktop.ClearClipboard();
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
-    const QMimeData* cleared = QGuiApplication::clipboard()->mimeData();
-    EXPECT_TRUE(cleared == nullptr || cleared->formats().isEmpty());
+    RunPostedEvents();
+    ExpectCleared();
+}
+
+// A compositor takes one selection per input event (weston drops the next), so the clear and
+// the text of one copy must reach it as one offer.
+TEST(ClipboardTest, ACopyClearsAndSetsInOneOffer) {
+    QtDesktopServices desktop;
+    desktop.SetClipboardText("before");
+    int offers = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        QGuiApplication::clipboard(), &QClipboard::dataChanged, [&offers] { ++offers; });
+    desktop.ClearClipboard();
+    desktop.SetClipboardSecret("secret");
+    RunPostedEvents();
+    QObject::disconnect(counting);
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("secret"));
+
+    desktop.ClearClipboard();
+    desktop.ClearClipboard();
+    RunPostedEvents();
+    ExpectCleared();
 }
 
 TEST(ClipboardTest, ASecretCarriesTheHintForClipboardManagers) {
@@ -118,6 +157,7 @@ TEST(ClipboardTest, ASecretCarriesTheHintForClipboardManagers) {
     EXPECT_EQ(data->text(), QStringLiteral("pässwörd"));
     EXPECT_EQ(data->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArrayLiteral("secret"));
     desktop.ClearClipboard();
+    RunPostedEvents();
 }
 
 // Answers the message box that opens next, once the event loop runs inside exec().

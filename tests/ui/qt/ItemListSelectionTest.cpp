@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,7 +39,12 @@ QPoint OnTheSelectedEntry(const ItemListView& list) {
     return list.RowRect(list.CurrentRow()).center();
 }
 
-class ItemListSelectionTest : public ::testing::TestWithParam<Gesture> {
+QPoint OnAnotherEntry(const ItemListView& list) {
+    return list.RowRect((list.CurrentRow() + 1) % list.Count()).center();
+}
+
+// The window on three items, the list focused.
+class ItemListTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(store.CreateDataFolder(), 0);
@@ -68,6 +74,12 @@ class ItemListSelectionTest : public ::testing::TestWithParam<Gesture> {
         return {};
     }
 
+    // How often the stored URL was opened.
+    long Opened() const {
+        return std::count(desktop.calls.begin(), desktop.calls.end(),
+                          std::string("ShellOpen \"https://x.example/\""));
+    }
+
     std::vector<int> Selected() const {
         std::vector<int> rows;
         for (const QModelIndex& index : list->selectionModel()->selectedIndexes()) {
@@ -84,6 +96,8 @@ class ItemListSelectionTest : public ::testing::TestWithParam<Gesture> {
     ItemListView* list = window.findChild<ItemListView*>(QStringLiteral("lstMain"));
     QLineEdit* url = window.findChild<QLineEdit*>(QStringLiteral("txtURL"));
 };
+
+class ItemListSelectionTest : public ItemListTest, public ::testing::WithParamInterface<Gesture> {};
 
 TEST_P(ItemListSelectionTest, TheCurrentEntryStaysSelectedAndIsNotShownAgain) {
     Click(1);
@@ -105,6 +119,19 @@ TEST_P(ItemListSelectionTest, TheCurrentEntryStaysSelectedAndIsNotShownAgain) {
     EXPECT_EQ(Selected(), std::vector<int>{2});
     EXPECT_EQ(url->text(), QStringLiteral("https://x.example/"));
     EXPECT_EQ(Position(), QStringLiteral("3/3"));
+}
+
+// A double click opens the stored URL with the left button alone.
+TEST_F(ItemListTest, OnlyTheLeftButtonOpensAnEntryByDoubleClick) {
+    Click(1);
+    const QPoint selected = OnTheSelectedEntry(*list);
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseDClick(list->viewport(), button, {}, selected);
+    }
+    EXPECT_EQ(Opened(), 0);
+
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, selected);
+    EXPECT_EQ(Opened(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,6 +169,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   QTest::mouseRelease(list.viewport(), Qt::LeftButton, {},
                                                       BelowTheLastEntry(list));
                               }}),
+    [](const ::testing::TestParamInfo<Gesture>& info) { return std::string(info.param.name); });
+
+// Only the left button selects, as in the platform's list box.
+INSTANTIATE_TEST_SUITE_P(
+    OtherButtons, ItemListSelectionTest,
+    ::testing::Values(
+        Gesture{"RightClickAnotherEntry",
+                [](ItemListView& list) {
+                    QTest::mouseClick(list.viewport(), Qt::RightButton, {}, OnAnotherEntry(list));
+                }},
+        Gesture{"MiddleClickAnotherEntry",
+                [](ItemListView& list) {
+                    QTest::mouseClick(list.viewport(), Qt::MiddleButton, {}, OnAnotherEntry(list));
+                }},
+        Gesture{"RightDoubleClickAnotherEntry",
+                [](ItemListView& list) {
+                    QTest::mouseDClick(list.viewport(), Qt::RightButton, {}, OnAnotherEntry(list));
+                }},
+        Gesture{
+            "MiddleDragOntoAnotherEntry",
+            [](ItemListView& list) {
+                QTest::mousePress(list.viewport(), Qt::MiddleButton, {}, OnTheSelectedEntry(list));
+                QTest::mouseMove(list.viewport(), OnAnotherEntry(list));
+                QTest::mouseRelease(list.viewport(), Qt::MiddleButton, {}, OnAnotherEntry(list));
+            }}),
     [](const ::testing::TestParamInfo<Gesture>& info) { return std::string(info.param.name); });
 
 }  // namespace

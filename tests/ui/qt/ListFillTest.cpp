@@ -50,7 +50,7 @@ class ListFillTest : public ::testing::Test {
     }
 
     void RemoveItem(const std::string& title) {
-        ASSERT_EQ(store.RemoveItem(title).outcome, SaveOutcome::Written);
+        ASSERT_EQ(store.RemoveItem(title).outcome, RemoveOutcome::Removed);
     }
 
     std::vector<std::string> Entries() const {

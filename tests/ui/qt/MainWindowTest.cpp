@@ -19,8 +19,8 @@
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/main/WindowTexts.h"
-#include "ui/qt/ItemListView.h"
 #include "ui/main/BoxBounds.h"
+#include "ui/qt/ItemListView.h"
 
 namespace torvela {
 namespace {
@@ -217,7 +217,7 @@ TEST_F(MainWindowTest, AHugeSparseFileIsShownInPartWithinTheBoxBoundsAndNeverSav
     EXPECT_LE(comment.size(), static_cast<qsizetype>(box_bounds::kPageChars + 1));
 
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(4320 / 15 + 8, 4920 / 15 + 8));
-    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"Beep", test::kSaveFailed}));
+    EXPECT_EQ(desktop.calls, (std::vector<std::string>{"Beep", test::kShownInPartSaveRefused}));
     struct stat st {};
     ASSERT_EQ(::stat(huge.c_str(), &st), 0);
     EXPECT_EQ(st.st_size, kSize);
@@ -234,6 +234,25 @@ TEST_F(MainWindowTest, AnUneditedCommentIsSavedByteForByte) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(Find<QPlainTextEdit>("txtText").blockCount(), 4);
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(4320 / 15 + 8, 4920 / 15 + 8));
+
+    EXPECT_EQ(desktop.calls, std::vector<std::string>{"Beep"});
+    EXPECT_EQ(test::ReadBytes(folder.Path("data/memo.txt")), bytes);
+}
+
+// The line boxes must give back what they were given, or an unedited save would write the
+// fields: a line feed, a tab and a NUL inside single-line fields, a lone CR that splits a line.
+TEST_F(MainWindowTest, AnUneditedItemTheFieldsCannotCarryIsSavedByteForByte) {
+    ASSERT_EQ(store.CreateDataFolder(), 0);
+    constexpr char kFile[] =
+        "\"http://a\nb\tc\"\r\n\"x\0y\"\r\n\"v\rw\"\r\n\"PASS\"\r\n\"\x87\x90\"\r\n";
+    const std::string bytes(kFile, sizeof kFile - 1);
+    ASSERT_TRUE(WriteBytes(folder.Path("data/memo.txt"), bytes));
+    window.Load();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(Text("txtURL"), QStringLiteral("http://a\nb\tc"));
 
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(4320 / 15 + 8, 4920 / 15 + 8));
 

@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +19,12 @@
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
 #include "ui/main/MainLayout.h"
+#include "ui/qt/Pictures.h"
+#include "ui/qt/Twips.h"
 #include "ui/qt/main/MainWindow.h"
 
 // What the main window shows on a screen of any scale factor: these tests run at 1 here and at
-// 1.5, 2 and 3 through the qt_tests.hidpi* entries. Pictures are read in device pixels.
+// 1.25, 1.5, 1.75, 2 and 3 through the qt_tests.hidpi* entries. Pictures are read in device pixels.
 namespace torvela {
 namespace {
 
@@ -156,15 +160,15 @@ struct Separator {
 };
 
 // Across each separator, at every device pixel along it: face, one dark run, one light run next
-// to it, face; each run one logical pixel wide in whole device pixels, dark on the top or left.
+// to it, face; both runs one logical pixel wide rounded to whole device pixels, so of one width,
+// dark on the top or left.
 TEST_F(ScaledPixelsTest, SeparatorsAreEtchedAtEveryScale) {
     const QImage image = window.grab().toImage();
     const qreal scale = Scale();
     const QRgb face = window.palette().color(QPalette::Button).rgb();
     const QRgb dark = window.palette().color(QPalette::Dark).rgb();
     const QRgb light = window.palette().color(QPalette::Light).rgb();
-    const auto least = static_cast<std::ptrdiff_t>(std::floor(scale));
-    const auto most = static_cast<std::ptrdiff_t>(std::ceil(scale));
+    const auto band = static_cast<std::ptrdiff_t>(std::max(1, qRound(scale)));
     const std::regex etched("f*(d+)(l+)f*");
 
     const Separator separators[] = {{{200, 56}, {456, 56}},
@@ -193,14 +197,95 @@ TEST_F(ScaledPixelsTest, SeparatorsAreEtchedAtEveryScale) {
                 std::smatch runs;
                 ASSERT_TRUE(std::regex_match(first, runs, etched))
                     << at << " at " << scale << ": " << first;
-                EXPECT_GE(runs.length(1), least) << at << ": " << first;
-                EXPECT_LE(runs.length(1), most) << at << ": " << first;
-                EXPECT_GE(runs.length(2), least) << at << ": " << first;
-                EXPECT_LE(runs.length(2), most) << at << ": " << first;
+                EXPECT_EQ(runs.length(1), band) << at << " at " << scale << ": " << first;
+                EXPECT_EQ(runs.length(2), band) << at << " at " << scale << ": " << first;
             }
             ASSERT_EQ(section, first) << at << " at " << scale << ", " << along << " along";
         }
         EXPECT_FALSE(first.empty()) << at;
+    }
+}
+
+// The picture a button shows once the window has loaded.
+PictureName PictureOf(const main_layout::PictureButton& button) {
+    switch (button.startup) {
+        case main_layout::StartupPicture::WindowIcon:
+            return PictureName::Globe;
+        case main_layout::StartupPicture::CopyUrlPicture:
+            return PictureName::Copy;
+        case main_layout::StartupPicture::CommentWindowIcon:
+            return PictureName::Notebook;
+        case main_layout::StartupPicture::Layout:
+            break;
+    }
+    return *button.picture;
+}
+
+std::set<QRgb> Colours(const QImage& image) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return colours;
+}
+
+// Where two pictures of one size differ first, as "x,y"; empty when they agree.
+std::string FirstDifference(const QImage& shown, const QImage& expected) {
+    if (shown.size() != expected.size()) {
+        return "size";
+    }
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x, y)) {
+                return std::to_string(x) + "," + std::to_string(y);
+            }
+        }
+    }
+    return {};
+}
+
+// Each button shows its whole picture in whole device pixels over the face: only the face and
+// the colours of the hand-drawn forms, none of the shades smoothing makes, and pixel for
+// pixel the picture drawn at the device size.
+TEST_F(ScaledPixelsTest, ButtonsShowTheirPicturesCrispAtEveryScale) {
+    const qreal scale = Scale();
+    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor face = window.palette().color(QPalette::Button);
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        const main_layout::PictureButton& button = main_layout::kButtons[i];
+        const QRect logical =
+            TwipsRect(button.left, button.top, main_layout::kButtonSize, main_layout::kButtonSize);
+        const QRect device(logical.topLeft() * scale, logical.size() * scale);
+        const QImage shown = image.copy(device);
+
+        const QIcon picture = Picture(PictureOf(button));
+        QImage expected(device.size(), QImage::Format_ARGB32);
+        expected.fill(face);
+        {
+            QPainter painter(&expected);
+            QImage form = picture.pixmap(QSize(16, 16), scale).toImage();
+            form.setDevicePixelRatio(1.0);
+            painter.drawImage(0, 0, form);
+        }
+        std::set<QRgb> allowed;
+        for (const qreal handDrawn : {1.0, 2.0}) {
+            allowed.merge(Colours(picture.pixmap(QSize(16, 16), handDrawn)
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_ARGB32)));
+        }
+        allowed.erase(0);
+        allowed.insert(face.rgb());
+
+        std::set<QRgb> foreign;
+        for (const QRgb colour : Colours(shown)) {
+            if (allowed.count(colour) == 0) {
+                foreign.insert(colour);
+            }
+        }
+        EXPECT_EQ(foreign.size(), 0U) << "button " << i << " at " << scale;
+        EXPECT_EQ(FirstDifference(shown, expected), "") << "button " << i << " at " << scale;
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QPalette>
 #include <QRegion>
 #include <algorithm>
-#include <cstdlib>
 
 #include "ui/main/MainLayout.h"
 #include "ui/qt/Fonts.h"
@@ -15,23 +14,29 @@ namespace {
 
 using main_layout::Element;
 
-// The whole logical pixels a line `width` pixels thick covers, the odd one on the top or left
-// side of its own row or column. A pen centres its width on the line, which puts the light line
-// in the middle of its dark partner: only rounding at 1x left the dark row on top. Whole logical
-// pixels map onto whole device pixels, in the same order, at every scale.
-QRect LineBand(const main_layout::Line& line, int width) {
-    const QPoint a(TwipsToPixels(line.x1), TwipsToPixels(line.y1));
-    const QPoint b(TwipsToPixels(line.x2), TwipsToPixels(line.y2));
-    const int before = width / 2;
-    if (a.y() == b.y()) {
-        return QRect(std::min(a.x(), b.x()), a.y() - before, std::abs(b.x() - a.x()), width);
+// The device pixels a separator's line covers, in logical pixels. The pair meets on the line's
+// own coordinate, the dark band before it and the light band after, each one logical pixel
+// rounded to whole device pixels: at 1x and 2x the rows a pen would leave in sight, and at every
+// other scale two bands of one height rather than a pen's halves of a pixel.
+QRectF LineBand(const main_layout::Line& line, qreal scale) {
+    const int band = std::max(1, qRound(scale));
+    const auto device = [scale](int twips) { return qRound(TwipsToPixels(twips) * scale); };
+    const int meet = line.y1 == line.y2 ? device(line.y1) : device(line.x1);
+    const int from = line.light ? meet : meet - band;
+    QRect rect;
+    if (line.y1 == line.y2) {
+        const int begin = device(std::min(line.x1, line.x2));
+        rect = QRect(begin, from, device(std::max(line.x1, line.x2)) - begin, band);
+    } else {
+        const int begin = device(std::min(line.y1, line.y2));
+        rect = QRect(from, begin, band, device(std::max(line.y1, line.y2)) - begin);
     }
-    return QRect(a.x() - before, std::min(a.y(), b.y()), width, std::abs(b.y() - a.y()));
+    return QRectF(rect.x() / scale, rect.y() / scale, rect.width() / scale, rect.height() / scale);
 }
 
 void PaintLine(QPainter& painter, const QPalette& palette, const main_layout::Line& line) {
-    // The light line is one pixel wide, its dark partner two, so one row of each shows.
-    painter.fillRect(LineBand(line, line.light ? 1 : 2),
+    const QPaintDevice* device = painter.device();
+    painter.fillRect(LineBand(line, device != nullptr ? device->devicePixelRatio() : 1.0),
                      palette.color(line.light ? QPalette::Light : QPalette::Dark));
 }
 
