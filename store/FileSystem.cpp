@@ -96,21 +96,6 @@ More HasMore(int fd) {
     return n < 0 ? More{errno, false} : More{0, n > 0};
 }
 
-// A loop the compiler keeps inline, where ends_with calls memcmp: a listing asks it of every
-// name.
-bool EndsWith(std::string_view name, std::string_view suffix) {
-    if (name.size() < suffix.size()) {
-        return false;
-    }
-    const char* end = name.data() + name.size() - suffix.size();
-    for (std::size_t i = 0; i < suffix.size(); ++i) {
-        if (end[i] != suffix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A regular file, or a symbolic link that leads to one.
 bool IsRegularAt(int folder, const char* name) {
     struct stat st {};
@@ -304,7 +289,7 @@ Listing ListRegularFiles(const std::string& folder, std::string_view suffix) {
         if (entry->d_type == DT_REG || ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
                                         IsRegularAt(::dirfd(dir.Get()), entry->d_name))) {
             const std::string_view name = entry->d_name;
-            if (EndsWith(name, suffix)) {
+            if (name.ends_with(suffix)) {
                 listing.names.Add(name.substr(0, name.size() - suffix.size()));
             } else {
                 listing.others.emplace_back(name);
