@@ -4,8 +4,10 @@
 //                 [--folders=ROOT] [--instructions] [benchmark flags]
 //
 // Each figure F has its floors at the same size: F_floor, which does the same work with the
-// least code, and for the saves F_floor_nodirsync beside it. Wall time: each figure runs right
-// before its floors, N times over, so that every pair sees the same state of the machine.
+// least code and shares none with the program (bench/FloorWindow.h, bench/FloorFiles.h,
+// bench/list/FloorList.h), and for the saves F_floor_nodirsync beside it. Wall time: each figure
+// runs right before its floors, N times over, so that every pair sees the same state of the
+// machine.
 // --instructions instead runs each one for a few steps under callgrind's count (see
 // bench/Instructions.h). scripts/bench.sh prints the ratios.
 
@@ -29,12 +31,16 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/Floors.h"
+#include "bench/FloorFiles.h"
+#include "bench/FloorWindow.h"
 #include "bench/Instructions.h"
 #include "bench/ItemFolder.h"
 #include "bench/Windows.h"
+#include "bench/list/FloorList.h"
 #include "store/ItemFormat.h"
 #include "store/ItemStore.h"
+#include "store/NameList.h"
+#include "ui/main/Buttons.h"
 #include "ui/qt/ItemListView.h"
 
 namespace torvela::bench {
@@ -45,14 +51,14 @@ namespace {
 
 struct ListTitles {
     explicit ListTitles(int size) : store(SharedFolder(size).Path()) {}
-    void Step() { benchmark::DoNotOptimize(store.ListTitles().titles); }
+    void Step() { benchmark::DoNotOptimize(store.ListTitles().titles.Bytes()); }
 
     ItemStore store;
 };
 
 struct ListTitlesFloor {
     explicit ListTitlesFloor(int size) : folder(SharedFolder(size).Path()) {}
-    void Step() { benchmark::DoNotOptimize(ReadStoredNames(folder)); }
+    void Step() { benchmark::DoNotOptimize(ReadItemNames(folder)); }
 
     std::string folder;
 };
@@ -61,11 +67,14 @@ struct ListTitlesFloor {
 // widget, the first entry selected; nothing else in the window.
 struct ListFill {
     explicit ListFill(int size) : titles(SharedFolder(size).Titles()), window(new ItemListView) {}
+    // As a reload gives the list a listing.
     void Step() {
         list.Clear();
+        NameList names;
         for (const std::string& title : titles) {
-            list.AddItem(title);
+            names.Add(title);
         }
+        list.AddItems(std::move(names));
         list.SetListIndex(0);
     }
     std::string Problem() const {
@@ -79,11 +88,21 @@ struct ListFill {
     QtListBox list{window.As<ItemListView>()};
 };
 
+// As the program's list is given each title, the floor's buffer is.
 struct ListFillFloor {
     explicit ListFillFloor(int size) : titles(SharedFolder(size).Titles()), window(new QListView) {
         window.View().setModel(&model);
     }
-    void Step() { FillList(window.View(), model, std::make_unique<SortedNames>(titles)); }
+    void Step() {
+        NameBuffer names;
+        for (const std::string& title : titles) {
+            names.Add(title);
+        }
+        ListOrder order = SortNames(names);
+        model.Reset(std::move(names), std::move(order));
+        window.View().selectionModel()->setCurrentIndex(model.index(0),
+                                                        QItemSelectionModel::ClearAndSelect);
+    }
     std::string Problem() {
         return model.rowCount({}) == static_cast<int>(titles.size()) &&
                        window.View().currentIndex().row() == 0
@@ -92,24 +111,7 @@ struct ListFillFloor {
     }
 
     const std::vector<std::string>& titles;
-    FlatListModel model;  // outlives the view
-    BareListWindow window;
-};
-
-// The same list as a QListWidget, an item object per entry: what the list cost before it had a
-// model of its own.
-struct ListFillFloorWidget {
-    explicit ListFillFloorWidget(int size)
-        : titles(SharedFolder(size).Titles()), window(new QListWidget) {}
-    void Step() { FillList(window.As<QListWidget>(), SortedNames(titles)); }
-    std::string Problem() {
-        return window.As<QListWidget>().count() == static_cast<int>(titles.size()) &&
-                       window.As<QListWidget>().currentRow() == 0
-                   ? ""
-                   : "the list does not hold the titles";
-    }
-
-    const std::vector<std::string>& titles;
+    FloorListModel model;  // outlives the view
     BareListWindow window;
 };
 
@@ -136,7 +138,9 @@ struct ReloadItemList {
 
 struct ReloadItemListFloor {
     explicit ReloadItemListFloor(int size) : size(size), window(SharedFolder(size).Path()) {
-        window.Window().show();
+        window.Load();
+        window.show();
+        RunPending();
     }
     void Step() {
         window.Reload();
@@ -194,13 +198,12 @@ struct SelectionDisplay {
 struct SelectionDisplayFloor {
     explicit SelectionDisplayFloor(int size)
         : window(SharedFolder(size).Path()), rows(MiddleRows(size)) {
-        window.Reload();
-        window.Window().show();
+        window.Load();
+        window.show();
         RunPending();
     }
     void Step() {
         SelectNext(window.View(), rows, at);
-        window.ShowEntry(window.View().currentIndex().row());
         RunPending();
     }
     std::string Problem() {
@@ -215,10 +218,11 @@ struct SelectionDisplayFloor {
 
 // The stored names of the two entries the selection display goes between, in list order.
 std::array<std::string, 2> MiddleTitles(int size) {
-    const SortedNames names(ReadStoredNames(SharedFolder(size).Path()));
+    const NameBuffer names = ReadItemNames(SharedFolder(size).Path());
+    const ListOrder list = SortNames(names);
     const std::array<int, 2> rows = MiddleRows(size);
-    return {std::string(names.Entries()[rows[0]].stored),
-            std::string(names.Entries()[rows[1]].stored)};
+    return {std::string(names.Name(list.order[static_cast<std::size_t>(rows[0])])),
+            std::string(names.Name(list.order[static_cast<std::size_t>(rows[1])]))};
 }
 
 // The store's part of the selection display: the files read and decoded, no widget touched.
@@ -239,7 +243,7 @@ struct ReadItemFloor {
     explicit ReadItemFloor(int size)
         : folder(SharedFolder(size).Path()), titles(MiddleTitles(size)) {}
     void Step() {
-        benchmark::DoNotOptimize(DecodeFields(ReadBytes(ItemFile(folder, titles[at]))));
+        benchmark::DoNotOptimize(DecodeFields(ReadWhole(ItemFile(folder, titles[at])).bytes));
         at = 1 - at;
     }
 
@@ -360,6 +364,45 @@ struct SaveWithRenameFloor {
     int at = 0;
 };
 
+// Button 4 on the first item, unedited, in the whole window: the check, the write, the list
+// refilled and its first item shown and painted.
+struct Save {
+    explicit Save(int size) : size(size), store(SharedFolder(size).Path()), window(store) {}
+    void Step() {
+        window.Click(static_cast<int>(IndexOf(Button::SaveItem)));
+        RunPending();
+    }
+    std::string Problem() {
+        return window.List().Count() == size && window.List().CurrentRow() == 0
+                   ? ""
+                   : "the save did not show the folder again";
+    }
+
+    int size;
+    ItemStore store;
+    ProgramWindow window;
+};
+
+struct SaveFloor {
+    explicit SaveFloor(int size) : size(size), window(SharedFolder(size).Path()) {
+        window.Load();
+        window.show();
+        RunPending();
+    }
+    void Step() {
+        ClickAt(window, FloorWindow::ButtonCentre(4));
+        RunPending();
+    }
+    std::string Problem() {
+        return window.Count() == size && window.View().currentIndex().row() == 0
+                   ? ""
+                   : "the save did not show the folder again";
+    }
+
+    int size;
+    FloorWindow window;
+};
+
 template <typename Figure>
 std::string ProblemOf(Figure& figure) {
     if constexpr (requires { figure.Problem(); }) {
@@ -431,11 +474,10 @@ struct Group {
 const std::vector<Group>& Groups() {
     static const std::vector<Group> groups = {
         {{Of<ListTitles>("ListTitles"), Of<ListTitlesFloor>("ListTitles_floor")}, true},
-        {{Of<ListFill>("ListFill"), Of<ListFillFloor>("ListFill_floor"),
-          Of<ListFillFloorWidget>("ListFill_floor_widget")},
-         true},
+        {{Of<ListFill>("ListFill"), Of<ListFillFloor>("ListFill_floor")}, true},
         {{Of<ReloadItemList>("ReloadItemList"), Of<ReloadItemListFloor>("ReloadItemList_floor")},
          true},
+        {{Of<Save>("Save"), Of<SaveFloor>("Save_floor")}, true},
         {{Of<SelectionDisplay>("SelectionDisplay"),
           Of<SelectionDisplayFloor>("SelectionDisplay_floor")},
          false},

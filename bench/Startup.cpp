@@ -2,13 +2,11 @@
 //
 //   torvela_startup make FOLDER COUNT   writes COUNT generated items into FOLDER
 //   torvela_startup program FOLDER      the main window on that data folder
-//   torvela_startup floor FOLDER        the same widgets built with plain Qt calls, the folder
-//                                       sorted once into a model of the entries, the first item
-//                                       shown
-//   torvela_startup floor-widget FOLDER the same with the list a QListWidget, an item object
-//                                       per entry
+//   torvela_startup floor FOLDER        the same window written apart from the program with
+//                                       plain Qt calls (bench/FloorWindow.h), the folder sorted
+//                                       once into a flat model, the first item shown
 //
-// The last three print "elapsed_us=N peak_rss_kib=N entries=N" once the list has been painted
+// The last two print "elapsed_us=N peak_rss_kib=N entries=N" once the list has been painted
 // with its first entry selected, and quit; then where the time went, from the start of main:
 // "phases: app=N ... shown=N" in microseconds. Under callgrind they dump the count of everything
 // up to that paint as "shown".
@@ -29,9 +27,9 @@
 #include <string>
 #include <string_view>
 
+#include "bench/FloorWindow.h"
 #include "bench/Instructions.h"
 #include "bench/ItemFolder.h"
-#include "bench/Windows.h"
 #include "platform/qt/QtDesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
@@ -135,27 +133,25 @@ int RunProgram(int argc, char* argv[], const std::string& dataFolder) {
     return QApplication::exec();
 }
 
-int RunFloor(int argc, char* argv[], const std::string& dataFolder,
-             torvela::bench::FloorList kind) {
+int RunFloor(int argc, char* argv[], const std::string& dataFolder) {
     QApplication app(argc, argv);
     Phase("app");
     QTranslator translator;
     LoadTranslator(translator);
     Phase("translator");
-    torvela::bench::FloorWindow window(dataFolder, kind);
+    torvela::bench::FloorWindow window(dataFolder);
     Phase("window");
-    window.Reload();
+    window.Load();
     Phase("load");
     FirstPaint firstPaint(window.View());
     GiveUpLater();
-    window.Window().show();
+    window.show();
     return QApplication::exec();
 }
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: torvela_startup make FOLDER COUNT | program FOLDER | floor FOLDER |"
-                 " floor-widget FOLDER\n");
+                 "usage: torvela_startup make FOLDER COUNT | program FOLDER | floor FOLDER\n");
     return 2;
 }
 
@@ -179,10 +175,7 @@ int main(int argc, char* argv[]) {
         return RunProgram(qtArgc, argv, folder);
     }
     if (mode == "floor" && argc == 3) {
-        return RunFloor(qtArgc, argv, folder, torvela::bench::FloorList::FlatModel);
-    }
-    if (mode == "floor-widget" && argc == 3) {
-        return RunFloor(qtArgc, argv, folder, torvela::bench::FloorList::Widget);
+        return RunFloor(qtArgc, argv, folder);
     }
     return Usage();
 }

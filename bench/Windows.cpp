@@ -77,16 +77,18 @@ std::array<QLineEdit*, 6> MakeLines(QWidget* parent) {
 
 }  // namespace
 
-void RunPending() {
-    QCoreApplication::processEvents();
-}
-
 ProgramWindow::ProgramWindow(const ItemStore& store)
     : shortcuts_(std::filesystem::path(store.DataFolder()).parent_path().string()),
       window_(store, shortcuts_, desktop_),
       list_(window_.findChild<ItemListView*>(QStringLiteral("lstMain"))) {
     window_.Load();
     ShowNow(window_);
+}
+
+void ProgramWindow::Click(int button) {
+    const layout::PictureButton& place = layout::kButtons[static_cast<std::size_t>(button)];
+    ClickAt(window_,
+            TwipsRect(place.left, place.top, layout::kButtonSize, layout::kButtonSize).center());
 }
 
 ListWindow::ListWindow(const ItemStore& store)
@@ -116,76 +118,6 @@ ListWindow::ListWindow(const ItemStore& store)
     });
     lines_[0]->setFocus();
     ShowNow(*window_);
-}
-
-BareListWindow::BareListWindow(QListView* list) : list_(MakeList(list, &window_)) {
-    SizeAsTheMainWindow(window_);
-    ShowNow(window_);
-}
-
-FloorWindow::FloorWindow(std::string dataFolder, FloorList kind)
-    : folder_(std::move(dataFolder)),
-      window_(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint) {
-    window_.setFont(GothicFont(9));
-    SizeAsTheMainWindow(window_);
-    if (kind == FloorList::Widget) {
-        view_ = widget_ = MakeList(new QListWidget, &window_);
-    } else {
-        auto* view = MakeList(new QListView, &window_);
-        view->setModel(&model_);
-        view_ = view;
-    }
-    lines_ = MakeLines(&window_);
-    for (QLineEdit* line : lines_) {
-        line->setMaxLength(std::numeric_limits<int>::max());
-    }
-    comment_ = MakeCommentBox(&window_);
-    status_ = MakeStatusBar(&window_);
-    status_->setSizeGripEnabled(false);
-    for (const auto& [panel, place] :
-         {std::pair{0, layout::kHintPanel}, {1, layout::kPositionPanel}}) {
-        panels_[panel] = new QLabel(status_);
-        panels_[panel]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panels_[panel]->setGeometry(TwipsRect(place));
-        panels_[panel]->setTextFormat(Qt::PlainText);
-    }
-    lines_[0]->setFocus();
-}
-
-int FloorWindow::Count() const {
-    return widget_ != nullptr ? widget_->count() : model_.rowCount({});
-}
-
-void FloorWindow::Reload() {
-    if (widget_ != nullptr) {
-        FillList(*widget_, SortedNames(ReadStoredNames(folder_)));
-    } else {
-        FillList(static_cast<QListView&>(*view_), model_,
-                 std::make_unique<SortedNames>(ReadStoredNames(folder_)));
-    }
-    ShowEntry(0);
-}
-
-void FloorWindow::ShowEntry(int row) {
-    const std::string stored =
-        widget_ != nullptr ? StoredName(*widget_, row) : model_.StoredName(row);
-    const Fields fields = DecodeFields(ReadBytes(folder_ + "/" + stored + ".txt"));
-    lines_[0]->setText(view_->model()->index(row, 0).data().toString());
-    lines_[0]->setCursorPosition(0);
-    for (std::size_t i = 0; i < 5; ++i) {
-        lines_[i + 1]->setText(QString::fromStdString(fields[i]));
-        lines_[i + 1]->setCursorPosition(0);
-    }
-    comment_->setPlainText(QString::fromStdString(fields[5]));
-    const bool masked = fields[3] == "パスワード" || fields[3] == "PASS" || fields[3] == "PASSWORD";
-    if (masked && !styled_) {
-        lines_[5]->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-        styled_ = true;
-    }
-    lines_[5]->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-    panels_[1]->setText(QString::number(row + 1) + QLatin1Char('/') + QString::number(Count()));
 }
 
 }  // namespace torvela::bench

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QAbstractItemView>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListView>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QWidget>
@@ -12,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/Floors.h"
+#include "bench/FloorWindow.h"
 #include "platform/DesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
@@ -40,15 +36,14 @@ class NoDesktop : public DesktopServices {
     void EndProgram() override {}
 };
 
-// Lets posted paints and flushes run, as the event loop does after every handler.
-void RunPending();
-
 // The program's own main window on the store, loaded and shown (offscreen).
 class ProgramWindow {
   public:
     explicit ProgramWindow(const ItemStore& store);
 
     ItemListView& List() { return *list_; }
+    // A click on the picture button, as the mouse makes it.
+    void Click(int button);
 
   private:
     NoDesktop desktop_;
@@ -80,57 +75,6 @@ class ListWindow {
     NoDesktop desktop_;
     ShortcutWriter shortcuts_;
     MainController controller_;
-};
-
-// A shown window holding nothing but the list it is given, placed as the item list.
-class BareListWindow {
-  public:
-    explicit BareListWindow(QListView* list);
-    QListView& View() { return *list_; }
-    // The list as what it was given as.
-    template <typename List>
-    List& As() {
-        return static_cast<List&>(*list_);
-    }
-
-  private:
-    QWidget window_;
-    QListView* list_;
-};
-
-// What the floor's window lists the folder in: a view over a model of the sorted entries
-// themselves, as the program's list is, or a QListWidget with an item object per entry.
-enum class FloorList { FlatModel, Widget };
-
-// The floor's window: the widgets of the main window, of the same classes, places, font, style,
-// status bar, scroll bars and focus, filled with plain Qt calls and the floors' functions.
-class FloorWindow {
-  public:
-    explicit FloorWindow(std::string dataFolder, FloorList kind = FloorList::FlatModel);
-
-    QWidget& Window() { return window_; }
-    // The list itself, whichever kind it is.
-    QAbstractItemView& View() { return *view_; }
-    int Count() const;
-
-    // The folder listed, sorted into the list and its first entry shown, as a reload does.
-    void Reload();
-
-    // The entry's item file read and shown in the boxes with its place in the status bar, as a
-    // click on the entry does.
-    void ShowEntry(int row);
-
-  private:
-    std::string folder_;
-    FlatListModel model_;  // outlives the view in the window
-    QWidget window_;
-    QListWidget* widget_ = nullptr;
-    QAbstractItemView* view_;
-    std::array<QLineEdit*, 6> lines_;  // title, URL and the four custom fields
-    QPlainTextEdit* comment_;
-    QStatusBar* status_;
-    std::array<QLabel*, 2> panels_;
-    bool styled_ = false;
 };
 
 }  // namespace torvela::bench

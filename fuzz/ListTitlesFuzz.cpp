@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const torvela::ItemStore store(folder);
     const torvela::TitleListing listing = store.ListTitles();
     FUZZ_CHECK(!listing.error);
-    const Names titles = Sorted(listing.titles);
+    const Names titles = Sorted(listing.titles.ToStrings());
     FUZZ_CHECK(titles == expected);
 
     for (const std::string& title : titles) {

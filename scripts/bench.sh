@@ -4,8 +4,8 @@
 # taken in pairs (the figure, then its floors), and in instructions counted by callgrind, which
 # a busy machine cannot disturb.
 #
-#   scripts/bench.sh           1, 1000 and 32767 items, and 100000 for start-up and listing;
-#                              several minutes
+#   scripts/bench.sh           1, 1000 and 32767 items, 100000 for start-up, listing and save,
+#                              300000 for start-up; several minutes
 #   scripts/bench.sh --smoke   1 and 10 items, every benchmark once, counted once: proves they
 #                              all run and measures nothing
 #
@@ -24,15 +24,18 @@ esac
 if [ "$mode" = smoke ]; then
     sizes=(1 10)
     listing_sizes=()
+    startup_only_sizes=()
     wall_flags=(--once)
     startup_runs=1
 else
     sizes=(1 1000 32767)
     listing_sizes=(100000)
+    startup_only_sizes=(300000)
     wall_flags=(--runs=7)
     startup_runs=7
 fi
-all_sizes=("${sizes[@]}" "${listing_sizes[@]}")
+bench_sizes=("${sizes[@]}" "${listing_sizes[@]}")
+all_sizes=("${bench_sizes[@]}" "${startup_only_sizes[@]}")
 
 scripts/install-packages.sh test
 build=build-bench
@@ -64,7 +67,7 @@ done
 figures="$scratch/figures.txt"
 : >"$figures"
 
-echo "Timing the benchmarks on $(join "${all_sizes[@]}") items ($mode)..."
+echo "Timing the benchmarks on $(join "${bench_sizes[@]}") items ($mode)..."
 if ! "$bench" --sizes="$size_list" --listing-sizes="$listing_list" --folders="$scratch" \
     "${wall_flags[@]}" --benchmark_format=csv >"$scratch/bench.csv" 2>"$scratch/bench.log"; then
     cat "$scratch/bench.log" >&2
@@ -81,13 +84,12 @@ awk -F, '
         print "wall", part[1], part[2], $3
     }' "$scratch/bench.csv" >>"$figures"
 
-# Start-up: the program and its floors in turns, so that each pair sees the same machine.
-kinds=(program floor floor-widget)
+# Start-up: the program and its floor in turns, so that each pair sees the same machine.
+kinds=(program floor)
 startup_name() {
     case "$1" in
         program) echo Startup ;;
         floor) echo Startup_floor ;;
-        floor-widget) echo Startup_floor_widget ;;
     esac
 }
 # "ELAPSED_US PEAK_RSS_KIB" of one start-up.
@@ -137,7 +139,7 @@ pids=()
     --listing-sizes="$(join "${count_listing[@]}")" --folders="$scratch" \
     >"$scratch/count-bench.log" 2>&1 &
 pids+=($!)
-for size in "${count_sizes[@]}" "${count_listing[@]}"; do
+for size in "${count_sizes[@]}" "${count_listing[@]}" "${startup_only_sizes[@]}"; do
     for kind in "${kinds[@]}"; do
         "${callgrind[@]}" --callgrind-out-file="$counts/startup-$(startup_name "$kind")-$size.%p" \
             "$startup" "$kind" "$scratch/items-$size/data" \
@@ -174,8 +176,8 @@ if grep -q '^ERROR' "$figures"; then
     exit 1
 fi
 # Every figure and floor at every size it runs at, in wall time and in instructions.
-expected_names="ListTitles ListTitles_floor ListFill ListFill_floor ListFill_floor_widget
-    ReloadItemList ReloadItemList_floor Startup Startup_floor Startup_floor_widget"
+expected_names="ListTitles ListTitles_floor ListFill ListFill_floor ReloadItemList
+    ReloadItemList_floor Save Save_floor Startup Startup_floor"
 expected_fixed="SelectionDisplay SelectionDisplay_floor ReadItem ReadItem_floor SaveInPlace
     SaveInPlace_floor SaveInPlace_floor_nodirsync ChangeCheck ChangeCheck_floor SaveWithRename SaveWithRename_floor
     SaveWithRename_floor_nodirsync"
@@ -188,8 +190,14 @@ check() {
     fi
 }
 for name in $expected_names; do
-    for size in "${all_sizes[@]}"; do check wall "$name" "$size"; done
+    for size in "${bench_sizes[@]}"; do check wall "$name" "$size"; done
     for size in "${count_sizes[@]}" "${count_listing[@]}"; do check instr "$name" "$size"; done
+done
+for name in Startup Startup_floor; do
+    for size in "${startup_only_sizes[@]}"; do
+        check wall "$name" "$size"
+        check instr "$name" "$size"
+    done
 done
 for name in $expected_fixed; do
     for size in "${sizes[@]}"; do check wall "$name" "$size"; done
@@ -209,7 +217,7 @@ fi
 echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg). Wall: median and minimum"
 echo "of $startup_runs paired runs; the ratio is the median of the pairs' ratios. Instructions:"
 echo "callgrind's count per step, the same on any machine."
-awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
+awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 -v memtarget=300000 '
     function sortv(a, n,    i, j, x) {
         for (i = 2; i <= n; i++) {
             x = a[i]
@@ -251,24 +259,28 @@ awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
         if (!ok) over++
         return ok ? "PASS" : "OVER TARGET"
     }
-    function row(label, name, floor, size, target, marked,    wm, wf, wr, mm, mf, mr, im, iff, ir, mark) {
+    # The instruction target of a figure at a size, or "" where none is set.
+    function itarget(name, size) {
+        if (name == "Startup") return 1.05
+        if (name == "Save") return size >= memsize ? 1.10 : ""
+        return size <= memsize ? 1.10 : ""
+    }
+    function row(label, name, floor, size,    wm, wf, wr, mm, mf, mr, im, iff, ir, it, mark) {
         wm = med("wall", name, size); wf = med("wall", floor, size)
         wr = pairRatio(name, floor, size)
         mm = least("wall", name, size); mf = least("wall", floor, size); mr = mm / mf
         im = val["instr", name, size, 1]; iff = val["instr", floor, size, 1]
         ir = (im != "" && iff != "") ? im / iff : ""
+        it = itarget(name, size)
         mark = ""
-        if (marked) {
-            if (size == 100000) mark = "(growth below)"
-            else {
-                mark = judge(wr <= target && (ir == "" || ir <= itarget(name, size)))
-                if (mode == "full" && ir == "") mark = "NOT COUNTED"
-            }
-        }
-        printf "%-28s %6d %8s %8s %6s  %8s %8s %6s  %8s %8s %6s  %s\n", label, size, us(wm), us(wf),
+        if (it == "") mark = size == large ? "(growth below)" : ""
+        else if (mode == "full" && ir == "") mark = "NOT COUNTED"
+        else if (ir != "" && ir > it) mark = judge(0)
+        # Wall time is judged only where the instructions meet their target.
+        else mark = judge(wr <= 1.10) (mode == "full" && wr > 1.10 ? " (wall)" : "")
+        printf "%-20s %6d %8s %8s %6s  %8s %8s %6s  %8s %8s %6s  %s\n", label, size, us(wm), us(wf),
                ratio(wr), us(mm), us(mf), ratio(mr), ins(im), ins(iff), ratio(ir), mark
     }
-    function itarget(name, size) { return name == "Startup" && size == 32767 ? 1.05 : 1.10 }
     {
         if ($1 == "wall" || $1 == "rss" || $1 == "instr") {
             n = ++count[$1, $2, $3]; val[$1, $2, $3, n] = $4
@@ -277,45 +289,38 @@ awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
     }
     END {
         sortv(sizes, ns)
-        nf = split("ListTitles ListFill ReloadItemList Startup SelectionDisplay ReadItem SaveInPlace ChangeCheck SaveWithRename", fig, " ")
-        floorIs["ListTitles"] = "a bare readdir keeping the *.txt files, the extension cut off"
-        floorIs["ListFill"] = "one sort on keys made once into a flat model, first row current"
-        floorIs["ReloadItemList"] = "the folder read, sorted and inserted so, its first item shown"
-        floorIs["Startup"] = "the same window built with plain Qt calls, filled so, first item shown"
+        nf = split("ListTitles ListFill ReloadItemList Save Startup SelectionDisplay ReadItem SaveInPlace ChangeCheck SaveWithRename", fig, " ")
+        floorIs["ListTitles"] = "a bare readdir into one buffer, the *.txt files, the extension cut off"
+        floorIs["ListFill"] = "keys folded once, one sort of 16-byte entries, a flat model, first row current"
+        floorIs["ReloadItemList"] = "the folder read, sorted so into the model, its first item shown"
+        floorIs["Save"] = "button 4 whole: the check, write + fsync + rename + folder fsync, the refill, first item shown"
+        floorIs["Startup"] = "the same window written apart with plain Qt calls, filled so, first item shown"
         floorIs["SelectionDisplay"] = "the file read and decoded, the seven texts and mask set, repainted"
         floorIs["ReadItem"] = "the file read and decoded in one conversion"
         floorIs["SaveInPlace"] = "write + fsync + rename + folder fsync"
         floorIs["ChangeCheck"] = "one stat of the item file (the check a save makes first)"
         floorIs["SaveWithRename"] = "write + fsync + rename, unlink old, folder fsync"
-        extra["ListFill"] = "ListFill_floor_widget"; extraIs["ListFill"] = "the same on a QListWidget, an item object per entry"
-        extra["Startup"] = "Startup_floor_widget"; extraIs["Startup"] = "the same on a QListWidget, an item object per entry"
         extra["SaveInPlace"] = "SaveInPlace_floor_nodirsync"; extraIs["SaveInPlace"] = "without the folder fsync"
         extra["SaveWithRename"] = "SaveWithRename_floor_nodirsync"; extraIs["SaveWithRename"] = "without the folder fsync"
-        printf "\nTargets: wall median and instructions <= 1.10x the floor at 1, 1000 and 32767 items\n"
-        printf "(start-up at 32767: instructions <= 1.05x).\n\n"
-        printf "%-28s %6s  %-24s  %-24s  %-24s\n", "", "", "--- wall, median ------", "--- wall, minimum -----", "--- instructions ------"
-        printf "%-28s %6s %8s %8s %6s  %8s %8s %6s  %8s %8s %6s\n", "Figure", "Items", "figure", "floor", "ratio", "figure", "floor", "ratio", "figure", "floor", "ratio"
+        printf "\nTargets, in instructions against the floor: start-up <= 1.05x at every size; the whole save\n"
+        printf "<= 1.10x at %d and %d; every other figure <= 1.10x at 1, 1000 and %d. Wall medians\n", memsize, large, memsize
+        printf "<= 1.10x wherever the instructions meet their target.\n\n"
+        printf "%-20s %6s  %-24s  %-24s  %-24s\n", "", "", "--- wall, median ------", "--- wall, minimum -----", "--- instructions ------"
+        printf "%-20s %6s %8s %8s %6s  %8s %8s %6s  %8s %8s %6s\n", "Figure", "Items", "figure", "floor", "ratio", "figure", "floor", "ratio", "figure", "floor", "ratio"
         for (i = 1; i <= nf; i++) {
             f = fig[i]
             printf "%s: floor is %s\n", f, floorIs[f]
             for (s = 1; s <= ns; s++) {
                 z = sizes[s]
                 if (!count["wall", f, z]) continue
-                row("  " f, f, f "_floor", z, 1.10, 1)
+                row("  " f, f, f "_floor", z)
             }
             if (f in extra) {
                 printf "  beside it, floor %s\n", extraIs[f]
                 for (s = 1; s <= ns; s++) {
                     z = sizes[s]
                     if (!count["wall", f, z]) continue
-                    row("    against that floor", f, extra[f], z, 0, 0)
-                }
-                if (f == "ListFill" || f == "Startup") {
-                    for (s = 1; s <= ns; s++) {
-                        z = sizes[s]
-                        if (!count["wall", f, z]) continue
-                        row("    that floor / the floor", extra[f], f "_floor", z, 0, 0)
-                    }
+                    row("    against it", f, extra[f], z)
                 }
             }
         }
@@ -325,7 +330,7 @@ awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
         # from 1000 to 32767.
         printf "\nGrowth of the cost per item from %d to %d items: each item added from %d to %d\n", small, large, memsize, large
         printf "against each one from %d to %d, target 1.2x; the floor'"'"'s own growth beside it:\n", small, memsize
-        np = split("ListTitles ListFill ReloadItemList Startup", per, " ")
+        np = split("ListTitles ListFill ReloadItemList Save Startup", per, " ")
         for (i = 1; i <= np; i++) {
             f = per[i]
             if (!count["wall", f, large] || !count["wall", f, small] || !count["wall", f, memsize]) {
@@ -349,17 +354,19 @@ awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 '
             }
         }
 
-        m = med("rss", "Startup", memsize); mf = med("rss", "Startup_floor", memsize)
-        mm = med("rss", "Startup_floor_widget", memsize)
-        if (m == "") {
-            z = sizes[ns]; m = med("rss", "Startup", z); mf = med("rss", "Startup_floor", z)
-            mm = med("rss", "Startup_floor_widget", z)
-            printf "\nPeak memory at %d items (the target is judged at %d):\n", z, memsize
-        } else {
-            printf "\nPeak memory at %d items, target floor + 4 MiB:\n", memsize
+        # Peak memory of the start-up, per item above the one-item folder, so that what Qt
+        # takes whatever the folder does not hide what each item costs.
+        base = med("rss", "Startup", sizes[1]); basef = med("rss", "Startup_floor", sizes[1])
+        printf "\nPeak memory of the start-up, and per item beyond %d item(s); target at %d items:\n", sizes[1], memtarget
+        printf "per item <= 1.2x the floor'"'"'s\n"
+        for (s = 2; s <= ns; s++) {
+            z = sizes[s]
+            m = med("rss", "Startup", z); mf = med("rss", "Startup_floor", z)
+            if (m == "" || mf == "") continue
+            pm = (m - base) * 1024 / (z - sizes[1]); pf = (mf - basef) * 1024 / (z - sizes[1])
+            mark = z == memtarget ? judge(pm <= 1.2 * pf) : ""
+            printf "  %6d items: program %6.1f MiB, floor %6.1f MiB; per item %5.0f B against %5.0f B  %5.2fx  %s\n",
+                   z, m / 1024, mf / 1024, pm, pf, (pf > 0 ? pm / pf : 0), mark
         }
-        d = (m - mf) / 1024
-        printf "  program %.1f MiB, floor %.1f MiB: %+.1f MiB  %s\n", m / 1024, mf / 1024, d, judge(d <= 4)
-        printf "  beside it, the QListWidget floor %.1f MiB\n", mm / 1024
         if (mode == "full") printf "\n%d figures over target\n", over
     }' "$figures"

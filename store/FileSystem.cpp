@@ -278,7 +278,7 @@ SystemError RemoveFile(const std::string& path) {
     return sys::Unlink(path.c_str()) == 0 ? SystemError{} : LastSystemError();
 }
 
-Listing ListRegularFiles(const std::string& folder) {
+Listing ListRegularFiles(const std::string& folder, std::string_view suffix) {
     Listing listing;
     const sys::Dir dir(sys::Opendir(folder.c_str()));
     if (dir.Get() == nullptr) {
@@ -289,7 +289,12 @@ Listing ListRegularFiles(const std::string& folder) {
         // "." and ".." are folders, by their type or when asked.
         if (entry->d_type == DT_REG || ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
                                         IsRegularAt(::dirfd(dir.Get()), entry->d_name))) {
-            listing.names.emplace_back(entry->d_name);
+            const std::string_view name = entry->d_name;
+            if (name.ends_with(suffix)) {
+                listing.names.Add(name.substr(0, name.size() - suffix.size()));
+            } else {
+                listing.others.emplace_back(name);
+            }
         }
     }
     listing.error = LastSystemError();

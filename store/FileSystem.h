@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/FileStamp.h"
+#include "store/NameList.h"
 #include "store/SystemError.h"
 
 // What the store does with files, on the system calls of store/SystemCalls.h.
@@ -52,13 +53,15 @@ SystemError RenameNoReplace(const std::string& from, const std::string& to);
 SystemError RemoveFile(const std::string& path);
 
 struct Listing {
-    SystemError error{};             // a failure to open or read the folder; names then holds
-    std::vector<std::string> names;  // what was read before it
+    SystemError error{};              // a failure to open or read the folder; the names then
+    NameList names;                   // hold what was read before it
+    std::vector<std::string> others;  // the names that do not end in the suffix asked for
 };
 
 // Names of the regular files directly in the folder, and of the symbolic links that lead to one
-// (no folders, nothing else).
-Listing ListRegularFiles(const std::string& folder);
+// (no folders, nothing else). Those that end in suffix go into names without it, the rest into
+// others: sorting them out as they come spares a large folder's names a second pass.
+Listing ListRegularFiles(const std::string& folder, std::string_view suffix = {});
 
 struct Stamped {
     SystemError error{};

@@ -56,8 +56,7 @@ Prepared Prepare(const Item& item, std::optional<std::string_view> asRead) {
 
 // "B.TXT" is an item where letter case is ignored, since "B.txt" opens it; where case counts,
 // "B.txt" opens nothing, or another file, which the folder then lists under that very name.
-std::vector<std::string> TitlesOpenedAsItems(const ItemStore& store,
-                                             const std::vector<std::string>& titles,
+std::vector<std::string> TitlesOpenedAsItems(const ItemStore& store, const NameList& titles,
                                              std::vector<std::string> otherCase) {
     const std::unordered_set<std::string_view> listed(titles.begin(), titles.end());
     std::vector<std::string> opened;
@@ -101,30 +100,22 @@ void ItemStore::RemoveLeftovers(const TitleListing& listing) const {
 }
 
 TitleListing ItemStore::ListTitles() const {
-    fs::Listing listing = fs::ListRegularFiles(dataFolder_);
+    // An item file is always opened as title + ".txt".
+    fs::Listing listing = fs::ListRegularFiles(dataFolder_, kExtension);
     TitleListing result{
         .titles = std::move(listing.names), .error = listing.error, .leftovers = {}};
-    // Sorted out in place: a large folder's names would otherwise all move to a second array.
-    std::size_t kept = 0;
     std::vector<std::string> otherCase;
-    for (std::string& name : result.titles) {
-        // An item file is always opened as title + ".txt".
-        if (name.ends_with(kExtension)) {
-            name.resize(name.size() - kExtension.size());
-            if (&name != &result.titles[kept]) {
-                result.titles[kept] = std::move(name);
-            }
-            ++kept;
-        } else if (EndsWithExtensionInAnyCase(name)) {
+    for (std::string& name : listing.others) {
+        if (EndsWithExtensionInAnyCase(name)) {
             otherCase.push_back(std::move(name));  // perhaps written on Windows
         } else if (fs::IsLeftoverTempFile(dataFolder_, name)) {
             result.leftovers.push_back(std::move(name));
         }
     }
-    result.titles.resize(kept);
     if (!otherCase.empty()) {
-        std::vector<std::string> opened = TitlesOpenedAsItems(*this, result.titles, otherCase);
-        std::move(opened.begin(), opened.end(), std::back_inserter(result.titles));
+        for (const std::string& title : TitlesOpenedAsItems(*this, result.titles, otherCase)) {
+            result.titles.Add(title);
+        }
     }
     return result;
 }

@@ -8,6 +8,7 @@
 
 #include "store/FileStamp.h"
 #include "store/Item.h"
+#include "store/NameList.h"
 #include "store/RemoveResult.h"
 #include "store/SaveResult.h"
 #include "store/SystemError.h"
@@ -43,7 +44,7 @@ enum class FileChange {
 };
 
 struct TitleListing {
-    std::vector<std::string> titles;     // stored names, in no particular order
+    NameList titles;                     // stored names, in no particular order
     SystemError error{};                 // the folder could not be read to its end; titles holds
                                          // what was read before
     std::vector<std::string> leftovers;  // temporary files of saves that were killed part-way

@@ -93,10 +93,10 @@ bool IsLeftoverTempFile(const std::string& folder, std::string_view name) {
 }
 
 void RemoveLeftoverTempFiles(const std::string& folder) {
-    for (const std::string& name : ListRegularFiles(folder).names) {
+    for (const std::string_view name : ListRegularFiles(folder).names) {
         if (IsLeftoverTempFile(folder, name)) {
             // What cannot be removed now is tried again at the next start.
-            static_cast<void>(RemoveFile(folder + "/" + name));
+            static_cast<void>(RemoveFile(folder + "/" + std::string(name)));
         }
     }
 }

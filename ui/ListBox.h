@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
+
+#include "store/NameList.h"
 
 namespace torvela {
 
@@ -20,9 +21,9 @@ class ListBox {
     virtual void AddItem(std::string storedName) = 0;
 
     // AddItem for each name, which a list may take in one go.
-    virtual void AddItems(std::vector<std::string> storedNames) {
-        for (std::string& name : storedNames) {
-            AddItem(std::move(name));
+    virtual void AddItems(NameList storedNames) {
+        for (const std::string_view name : storedNames) {
+            AddItem(std::string(name));
         }
     }
 

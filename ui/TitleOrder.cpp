@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "store/FileNames.h"
@@ -36,9 +37,15 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
+// The capitals code page 932 holds, each to its small letter: Latin of both widths, Greek and
+// Cyrillic. U+03A2 has no letter, so it stays itself.
 char32_t FoldCase(char32_t cp) {
-    if ((cp >= U'A' && cp <= U'Z') || (cp >= U'Ａ' && cp <= U'Ｚ')) {
+    if ((cp >= U'A' && cp <= U'Z') || (cp >= U'Ａ' && cp <= U'Ｚ') ||
+        (cp >= U'Α' && cp <= U'Ω' && cp != 0x03A2) || (cp >= U'А' && cp <= U'Я')) {
         return cp + 0x20;
+    }
+    if (cp == U'Ё') {
+        return U'ё';
     }
     return cp;
 }
@@ -46,8 +53,10 @@ char32_t FoldCase(char32_t cp) {
 // The code point in UTF-8's form, taken on past U+10FFFF for the values NextCodePoint gives bytes
 // that start no character. Such forms order as their code points do, and none is the start of
 // another, so keys compare as the code point sequences they stand for.
-void AppendCodePoint(char32_t cp, std::string& out) {
-    const auto put = [&](char32_t bits) { out += static_cast<char>(bits); };
+// Returns the number of bytes written to out, at most four.
+std::size_t PutCodePoint(char32_t cp, char* out) {
+    std::size_t length = 0;
+    const auto put = [&](char32_t bits) { out[length++] = static_cast<char>(bits); };
     if (cp < 0x80) {
         put(cp);
     } else if (cp < 0x800) {
@@ -63,6 +72,17 @@ void AppendCodePoint(char32_t cp, std::string& out) {
         put(0x80 | (cp >> 6 & 0x3F));
         put(0x80 | (cp & 0x3F));
     }
+    return length;
+}
+
+void AppendCodePoint(char32_t cp, std::string& out) {
+    char form[4];
+    out.append(form, PutCodePoint(cp, form));
+}
+
+// Every capital that folds begins with one of these bytes in UTF-8.
+bool MayFold(unsigned char lead) {
+    return lead == 0xCE || lead == 0xD0 || lead == 0xEF;
 }
 
 }  // namespace
@@ -84,12 +104,9 @@ void AppendSortKey(std::string_view title, std::string& key) {
             ++pos;
             continue;
         }
-        // A well-formed character is already in its form; only a full-width capital folds.
+        // A well-formed character is already in its form, unless it is a capital.
         const std::size_t length = Utf8CharLength(title.substr(pos));
-        const bool fullWidthCapital = length == 3 && lead == 0xEF && title[pos + 1] == '\xBC' &&
-                                      static_cast<unsigned char>(title[pos + 2]) >= 0xA1 &&
-                                      static_cast<unsigned char>(title[pos + 2]) <= 0xBA;
-        if (length > 0 && !fullWidthCapital) {
+        if (length > 0 && !MayFold(lead)) {
             pos += length;
             continue;
         }
@@ -98,6 +115,35 @@ void AppendSortKey(std::string_view title, std::string& key) {
         run = pos;
     }
     endRun();
+}
+
+bool WriteSortKey(std::string_view title, char* key) {
+    for (std::size_t pos = 0; pos < title.size();) {
+        const auto lead = static_cast<unsigned char>(title[pos]);
+        if (lead < 0x80) {
+            key[pos] = static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead + ('a' - 'A') : lead);
+            ++pos;
+            continue;
+        }
+        const std::size_t length = Utf8CharLength(title.substr(pos));
+        if (length == 0) {
+            return false;
+        }
+        std::memcpy(key + pos, title.data() + pos, length);
+        if (MayFold(lead)) {
+            // Well-formed and two or three bytes long; each capital's small letter is as long.
+            const auto next = [&](std::size_t i) {
+                return static_cast<char32_t>(static_cast<unsigned char>(title[pos + i]) & 0x3F);
+            };
+            const char32_t cp = length == 2 ? (lead & 0x1FU) << 6 | next(1)
+                                            : (lead & 0x0FU) << 12 | next(1) << 6 | next(2);
+            if (const char32_t folded = FoldCase(cp); folded != cp) {
+                PutCodePoint(folded, key + pos);
+            }
+        }
+        pos += length;
+    }
+    return true;
 }
 
 bool TitleLess(std::string_view a, std::string_view b) {

@@ -507,7 +507,7 @@ TEST_P(ReadOnly, EveryWriteFailsAndReadingStillWorks) {
     EXPECT_EQ(op.run(f), SaveOutcome::Failed);
     EXPECT_EQ(FolderBytes(op.Folder(f)), op.before);
     if (!op.inProgramFolder) {
-        std::vector<std::string> titles = f.store.ListTitles().titles;
+        std::vector<std::string> titles = f.store.ListTitles().titles.ToStrings();
         std::sort(titles.begin(), titles.end());
         EXPECT_EQ(titles, (std::vector<std::string>{"keep", "memo"}));
         EXPECT_EQ(f.store.ReadItem("memo").item.URL, "https://former.example/");
@@ -626,9 +626,10 @@ TEST(FileFaults, AFolderThatCannotBeOpenedListsNoTitles) {
     ASSERT_TRUE(test::WriteBytes(f.store.ItemPath("memo"), kFormer));
     for (const int error : {EACCES, EMFILE, ENOMEM}) {
         fs::FaultPlan plan({{Call::Opendir, 1, error}});
-        EXPECT_EQ(f.store.ListTitles().titles, std::vector<std::string>{}) << std::strerror(error);
+        EXPECT_EQ(f.store.ListTitles().titles.ToStrings(), std::vector<std::string>{})
+            << std::strerror(error);
     }
-    EXPECT_EQ(f.store.ListTitles().titles, std::vector<std::string>{"memo"});
+    EXPECT_EQ(f.store.ListTitles().titles.ToStrings(), std::vector<std::string>{"memo"});
 }
 
 TEST(FileFaults, ADataFolderThatCannotBeCreatedIsReported) {

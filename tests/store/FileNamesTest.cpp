@@ -92,7 +92,7 @@ class StoredNamesTest : public ::testing::Test {
 };
 
 TEST_F(StoredNamesTest, EachIsListedByItsBytesAndReadsItsOwnFile) {
-    Names listed = store_.ListTitles().titles;
+    Names listed = store_.ListTitles().titles.ToStrings();
     std::sort(listed.begin(), listed.end());
     Names stored = Stored();
     std::sort(stored.begin(), stored.end());

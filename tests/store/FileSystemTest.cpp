@@ -114,11 +114,31 @@ TEST(FileSystem, ListRegularFilesTakesLinksToOneAndSkipsEverythingElse) {
 
     fs::Listing listing = fs::ListRegularFiles(temp.Path());
     EXPECT_EQ(listing.error, SystemError{});
-    std::sort(listing.names.begin(), listing.names.end());
-    EXPECT_EQ(listing.names, (Names{".dot", "file", "link", "link to link"}));
+    Names names = listing.names.ToStrings();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Names{".dot", "file", "link", "link to link"}));
     listing = fs::ListRegularFiles(temp.Path("none"));
     EXPECT_EQ(listing.error, SystemError{ENOENT});
     EXPECT_TRUE(listing.names.empty());
+}
+
+// Names are sorted out as they are read: those with the suffix go into the one buffer without
+// it, without disturbing the names around them; the others come apart, whole.
+TEST(FileSystem, ListRegularFilesCutsTheSuffixAndSetsTheOtherNamesApart) {
+    TempFolder temp;
+    for (const char* name : {"alpha.txt", "skip", ".txt", "b.txt", "long name.txt", "x.TXT"}) {
+        ASSERT_TRUE(WriteBytes(temp.Path(name), ""));
+    }
+    ASSERT_EQ(::mkdir(temp.Path("dir.txt").c_str(), 0777), 0);
+
+    fs::Listing listing = fs::ListRegularFiles(temp.Path(), ".txt");
+
+    EXPECT_EQ(listing.error, 0);
+    Names names = listing.names.ToStrings();
+    std::sort(names.begin(), names.end());
+    std::sort(listing.others.begin(), listing.others.end());
+    EXPECT_EQ(names, (Names{"", "alpha", "b", "long name"}));
+    EXPECT_EQ(listing.others, (Names{"skip", "x.TXT"}));
 }
 
 }  // namespace

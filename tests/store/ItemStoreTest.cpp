@@ -69,7 +69,7 @@ class ItemStoreTest : public ::testing::Test {
     }
     Names Listing() const { return ListNames(data_); }
     Names SortedTitles() const {
-        Names titles = store_.ListTitles().titles;
+        Names titles = store_.ListTitles().titles.ToStrings();
         std::sort(titles.begin(), titles.end());
         return titles;
     }
@@ -108,7 +108,7 @@ TEST_F(ItemStoreTest, ListingIsReadAfreshEachTime) {
 }
 
 TEST_F(ItemStoreTest, ListingOfAMissingFolderIsEmpty) {
-    EXPECT_EQ(ItemStore(temp_.Path("none")).ListTitles().titles, Names{});
+    EXPECT_EQ(ItemStore(temp_.Path("none")).ListTitles().titles.ToStrings(), Names{});
 }
 
 // ---- Data folder and template ----

@@ -55,7 +55,7 @@ class LinkedItemsTest : public ::testing::Test {
 };
 
 TEST_F(LinkedItemsTest, IsListedAndReadThroughTheLink) {
-    EXPECT_EQ(store_.ListTitles().titles, Names{"bank"});
+    EXPECT_EQ(store_.ListTitles().titles.ToStrings(), Names{"bank"});
     EXPECT_TRUE(store_.HasItem("bank"));
     const ItemRead read = store_.ReadItem("bank");
     EXPECT_EQ(read.state, ReadState::Whole);
@@ -80,7 +80,7 @@ TEST_F(LinkedItemsTest, ANewTitleRenamesTheLinkAndWritesThroughIt) {
 
     EXPECT_EQ(LinkTarget("bank 2"), "../synced/bank.txt");
     EXPECT_EQ(Synced(), Encoded(Sample("bank 2", "renamed")));
-    EXPECT_EQ(store_.ListTitles().titles, Names{"bank 2"});
+    EXPECT_EQ(store_.ListTitles().titles.ToStrings(), Names{"bank 2"});
 }
 
 TEST_F(LinkedItemsTest, ATakenTitleThatIsALinkIsTaken) {
@@ -128,7 +128,7 @@ TEST_F(LinkedItemsTest, ALinkToNothingOrAFolderIsNoItem) {
     ASSERT_EQ(::symlink("../synced/none.txt", (data_ + "/gone.txt").c_str()), 0);
     ASSERT_EQ(::symlink("../synced", (data_ + "/folder.txt").c_str()), 0);
 
-    EXPECT_EQ(store_.ListTitles().titles, Names{});
+    EXPECT_EQ(store_.ListTitles().titles.ToStrings(), Names{});
     EXPECT_FALSE(store_.HasItem("gone"));
     EXPECT_FALSE(store_.HasItem("folder"));
     EXPECT_EQ(store_.ReadItem("folder").state, ReadState::Unreadable);

@@ -60,7 +60,7 @@ class OutsideChangesTest : public ::testing::Test {
         ASSERT_EQ(::unlink(File(name).c_str()), 0) << name;
     }
     Names Titles() const {
-        Names titles = store_.ListTitles().titles;
+        Names titles = store_.ListTitles().titles.ToStrings();
         std::sort(titles.begin(), titles.end());
         return titles;
     }
@@ -295,7 +295,7 @@ TEST_P(DataFolderGone, WritesFailListingIsEmptyReadsGiveTheTitleAlone) {
     EXPECT_EQ(store_.SaveItem("memo", Sample("memo", "u")).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.SaveItem("memo", Sample("note", "u")).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.RemoveItem("memo").outcome, RemoveOutcome::Failed);
-    EXPECT_EQ(store_.ListTitles().titles, Names{});
+    EXPECT_EQ(store_.ListTitles().titles.ToStrings(), Names{});
     EXPECT_FALSE(store_.HasItem("memo"));
     EXPECT_EQ(store_.ReadItem("memo").item, OnlyTitle("memo"));
     EXPECT_EQ(store_.ReadStoredUrl("memo"), "");

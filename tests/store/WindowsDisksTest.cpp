@@ -62,7 +62,7 @@ class WindowsDisks : public ::testing::TestWithParam<Disk> {
     }
     Files OnDisk() const { return FolderBytes(data_); }
     Names Titles() const {
-        Names titles = store_.ListTitles().titles;
+        Names titles = store_.ListTitles().titles.ToStrings();
         std::sort(titles.begin(), titles.end());
         return titles;
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "store/Utf8.h"
+
 namespace torvela {
 namespace {
 
@@ -16,6 +18,24 @@ TEST(TitleOrderTest, IgnoresLetterCaseAndBreaksTiesByExactText) {
               [](const std::string& x, const std::string& y) { return TitleLess(x, y); });
     EXPECT_EQ(titles, (std::vector<std::string>{"", "A", "a", "Ab", "ab", "B", "b", "c", "Ａ", "ａ",
                                                 "Ｂ"}));
+}
+
+// Every capital code page 932 holds sorts with its small letter, though in the code Cyrillic
+// capitals lie below every small letter and Ё far from ё.
+TEST(TitleOrderTest, IgnoresTheCaseOfGreekAndCyrillicLetters) {
+    const std::vector<std::vector<std::string>> orders = {
+        {"альфа", "Бета", "Гамма"},
+        {"ж", "Я", "я", "Ё", "ё"},
+        {"Α", "α", "β", "Ρ", "ρ", "ς", "Σ", "σ", "Ω", "ω"},
+        // Ѐ is no letter of code page 932: it keeps its own place, not that of ѐ after я
+        {"Ѐ", "Я", "я"},
+    };
+    for (const std::vector<std::string>& expected : orders) {
+        std::vector<std::string> titles(expected.rbegin(), expected.rend());
+        std::sort(titles.begin(), titles.end(),
+                  [](const std::string& x, const std::string& y) { return TitleLess(x, y); });
+        EXPECT_EQ(titles, expected);
+    }
 }
 
 TEST(TitleOrderTest, IsAStrictOrderEvenOnMalformedText) {
@@ -43,10 +63,13 @@ std::string SortKey(std::string_view title) {
 TEST(TitleOrderTest, SortKeysOrderTitlesAsTitleLessDoes) {
     const std::vector<std::string> pieces = {
         "a", "A", "z", "Z", "@", "[", "`", "{", "ａ", "Ａ", "ｚ", "Ｚ", "＠", "［", "é", "É", "銀",
-        "\xff", "\x80", "\xc3", "\xe3\x81", std::string(1, '\0'), "\x7f", "\xc2\x80",
-        "\xe0\x80\x80", "\xed\xa0\x80", "\xf4\x90\x82\x80", "\xf4\x8f\xbf\xbf", "\xf5\x80", "😀",
-        // code page 932: 銀, Ａ, ａ, half-width カ
-        "\x8b\xe2", "\x82\x60", "\x82\x81", "\xb6"};
+        // Greek and Cyrillic at the edges of their capitals, and the gap U+03A2 between them
+        "Α", "α", "Ρ", "ρ", "Σ", "σ", "Ω", "ω", "\xce\xa2", "ς", "А", "а", "П", "п", "Р", "р", "Я",
+        "я", "Ё", "ё", "Ѐ", "ѐ", "\xff", "\x80", "\xc3", "\xe3\x81", std::string(1, '\0'), "\x7f",
+        "\xc2\x80", "\xe0\x80\x80", "\xed\xa0\x80", "\xf4\x90\x82\x80", "\xf4\x8f\xbf\xbf",
+        "\xf5\x80", "😀",
+        // code page 932: 銀, Ａ, ａ, half-width カ, Α, α, Я, я
+        "\x8b\xe2", "\x82\x60", "\x82\x81", "\xb6", "\x83\x9f", "\x83\xbf", "\x84\x60", "\x84\x91"};
     std::mt19937 random(20240502);
     std::vector<std::string> titles = {""};
     while (titles.size() < 700) {
@@ -60,6 +83,13 @@ TEST(TitleOrderTest, SortKeysOrderTitlesAsTitleLessDoes) {
     std::vector<std::string> keys;
     for (const std::string& title : titles) {
         keys.push_back(SortKey(title));
+        // The list's one pass gives the same key, and tells UTF-8 from what is not.
+        std::string written(title.size(), '\0');
+        const bool utf8 = WriteSortKey(title, written.data());
+        EXPECT_EQ(utf8, IsUtf8(title)) << ::testing::PrintToString(title);
+        if (utf8) {
+            EXPECT_EQ(written, keys.back()) << ::testing::PrintToString(title);
+        }
     }
 
     int differences = 0;

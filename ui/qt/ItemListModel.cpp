@@ -21,7 +21,7 @@ void ItemListModel::Clear() {
     Fill({}, {});
 }
 
-void ItemListModel::Fill(std::vector<std::string> names, std::vector<std::uint32_t> order) {
+void ItemListModel::Fill(NameList names, std::vector<std::uint32_t> order) {
     if (order.empty() && order_.empty()) {
         return;
     }
@@ -31,9 +31,9 @@ void ItemListModel::Fill(std::vector<std::string> names, std::vector<std::uint32
     endResetModel();
 }
 
-void ItemListModel::Insert(int row, std::string storedName) {
+void ItemListModel::Insert(int row, std::string_view storedName) {
     beginInsertRows({}, row, row);
-    names_.push_back(std::move(storedName));
+    names_.Add(storedName);
     order_.insert(order_.begin() + row, static_cast<std::uint32_t>(names_.size() - 1));
     endInsertRows();
 }
@@ -46,7 +46,7 @@ QVariant ItemListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    const std::string& stored = StoredName(index.row());
+    const std::string_view stored = StoredName(index.row());
     return IsUtf8(stored) ? Label(stored) : Label(ShownTitle(stored));
 }
 

@@ -2,12 +2,14 @@
 
 #include <QAbstractListModel>
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <vector>
+
+#include "store/NameList.h"
 
 namespace torvela {
 
-// The entries of the item list: their stored names (store/FileNames.h) in one array, as they came,
+// The entries of the item list: their stored names (store/FileNames.h) in one buffer, as they came,
 // and the list's order as indices into it, rather than an item object each. A label is made only
 // when the view asks for it, from the shown title; the stored name itself never changes on its
 // way through.
@@ -16,7 +18,7 @@ class ItemListModel : public QAbstractListModel {
     using QAbstractListModel::QAbstractListModel;
 
     int Count() const { return static_cast<int>(order_.size()); }
-    const std::string& StoredName(int row) const {
+    std::string_view StoredName(int row) const {
         return names_[order_[static_cast<std::size_t>(row)]];
     }
 
@@ -24,14 +26,14 @@ class ItemListModel : public QAbstractListModel {
     // the index of the name in that row); the view keeps no current entry and no selection, and
     // reports no change of them.
     void Clear();
-    void Fill(std::vector<std::string> names, std::vector<std::uint32_t> order);
-    void Insert(int row, std::string storedName);
+    void Fill(NameList names, std::vector<std::uint32_t> order);
+    void Insert(int row, std::string_view storedName);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
   private:
-    std::vector<std::string> names_;
+    NameList names_;
     std::vector<std::uint32_t> order_;
 };
 

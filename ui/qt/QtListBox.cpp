@@ -3,7 +3,7 @@
 #include <QObject>
 #include <algorithm>
 #include <cstdint>
-#include <deque>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -16,13 +16,13 @@
 namespace torvela {
 namespace {
 
-// A name waiting to go in. Entries go in the order of (key, shown, stored), which is EntryLess:
-// the key orders the shown titles as TitleLess does up to its tie-break by the shown bytes.
+// A name waiting to go in, as small as can be: the sort moves these. Entries go in the order of
+// (key, shown, stored), which is EntryLess: the key orders the shown titles as TitleLess does up
+// to its tie-break by the shown bytes.
 struct Pending {
-    std::uint64_t head;  // the key's first eight bytes, zero-padded: most comparisons end here
-    std::string_view key;
-    std::string_view shown;  // points into the stored name itself unless that is no UTF-8
-    std::uint32_t index;     // of the stored name among those waiting
+    std::uint64_t head;   // the key's first eight bytes, zero-padded: most comparisons end here
+    std::uint32_t key;    // where the key's length and then the key lie in the keys
+    std::uint32_t index;  // of the stored name among those waiting
 };
 
 // Padding with the lowest byte keeps the order: a key less than another never has a greater
@@ -35,21 +35,68 @@ std::uint64_t Head(std::string_view key) {
     return head;
 }
 
+// The sort keys of names end to end, each after its length, and the titles of the few names
+// that are no UTF-8; every other name shows itself.
+struct Keys {
+    std::string bytes;
+    std::vector<std::pair<std::uint32_t, std::string>> decoded;  // by name index, rising
+
+    // The key at that place of keys, which are bytes.data().
+    static std::string_view Key(const char* keys, std::uint32_t at) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, keys + at, sizeof size);
+        return {keys + at + sizeof size, size};
+    }
+
+    std::string_view Shown(const NameList& names, std::uint32_t index) const {
+        const auto found =
+            std::lower_bound(decoded.begin(), decoded.end(), index,
+                             [](const auto& entry, std::uint32_t i) { return entry.first < i; });
+        return found != decoded.end() && found->first == index ? std::string_view(found->second)
+                                                               : names[index];
+    }
+
+    // The name's key, made in the one pass that also tells whether it is UTF-8.
+    std::uint32_t Add(const NameList& names, std::uint32_t index) {
+        const std::string_view stored = names[index];
+        const auto at = static_cast<std::uint32_t>(bytes.size());
+        auto size = static_cast<std::uint32_t>(stored.size());
+        bytes.resize(at + sizeof size + size);
+        if (!WriteSortKey(stored, bytes.data() + at + sizeof size)) {
+            const std::string& shown = decoded.emplace_back(index, ShownTitle(stored)).second;
+            bytes.resize(at + sizeof size);
+            AppendSortKey(shown, bytes);
+            size = static_cast<std::uint32_t>(bytes.size() - at - sizeof size);
+        }
+        std::memcpy(bytes.data() + at, &size, sizeof size);
+        return at;
+    }
+};
+
 // A type of its own rather than a function, so that the sort inlines every comparison.
 struct PendingLess {
-    const std::vector<std::string>& names;
+    const NameList& names;
+    const Keys& keys;
+    const char* bytes = keys.bytes.data();  // at hand: the sort reads it at every comparison
 
     bool operator()(const Pending& a, const Pending& b) const {
         if (a.head != b.head) {
             return a.head < b.head;
         }
-        if (const int order = a.key.compare(b.key); order != 0) {
+        if (const int order = Keys::Key(bytes, a.key).compare(Keys::Key(bytes, b.key));
+            order != 0) {
             return order < 0;
         }
-        if (const int order = a.shown.compare(b.shown); order != 0) {
+        return SameKeyLess(a.index, b.index);
+    }
+
+    // Titles that differ in case alone, or names that show alike: rare, and kept out of the
+    // comparison above so that the sort still inlines it.
+    [[gnu::noinline]] bool SameKeyLess(std::uint32_t a, std::uint32_t b) const {
+        if (const int order = keys.Shown(names, a).compare(keys.Shown(names, b)); order != 0) {
             return order < 0;
         }
-        return names[a.index] < names[b.index];
+        return names[a] < names[b];
     }
 };
 
@@ -61,8 +108,7 @@ QtListBox::QtListBox(ItemListView& view)
 QtListBox::~QtListBox() = default;
 
 void QtListBox::Clear() {
-    pending_.clear();
-    pendingBytes_ = 0;
+    pending_.Clear();
     view_.Clear();
 }
 
@@ -70,19 +116,15 @@ void QtListBox::AddItem(std::string text) {
     if (pending_.empty()) {
         FlushLater();
     }
-    pendingBytes_ += text.size();
-    pending_.push_back(std::move(text));
+    pending_.Add(text);
 }
 
-void QtListBox::AddItems(std::vector<std::string> texts) {
+void QtListBox::AddItems(NameList texts) {
     if (!pending_.empty() || texts.empty()) {
         ListBox::AddItems(std::move(texts));
         return;
     }
     FlushLater();
-    for (const std::string& text : texts) {
-        pendingBytes_ += text.size();
-    }
     pending_ = std::move(texts);
 }
 
@@ -112,7 +154,7 @@ std::string QtListBox::List(int index) const {
     if (index < 0 || index >= model_.Count()) {
         return {};
     }
-    return model_.StoredName(index);
+    return std::string(model_.StoredName(index));
 }
 
 int QtListBox::ListIndex() const {
@@ -130,36 +172,21 @@ void QtListBox::Flush() const {
         return;
     }
     // Taken out first: the widget's signals may lead back here.
-    std::vector<std::string> names = std::exchange(pending_, {});
-    const std::size_t bytes = std::exchange(pendingBytes_, 0);
-    // Names that are no UTF-8 show decoded; only they need text of their own, which a deque
-    // keeps in place as it grows. The keys go end to end into one buffer, viewed once it is full.
-    std::deque<std::string> decoded;
-    std::string keys;
-    keys.reserve(bytes);
-    std::vector<std::size_t> keyEnds;
-    keyEnds.reserve(names.size());
+    NameList names = std::exchange(pending_, {});
+    const auto count = static_cast<std::uint32_t>(names.size());
+    Keys keys;
+    keys.bytes.reserve(names.Bytes() + count * sizeof(std::uint32_t));
     std::vector<Pending> titles;
-    titles.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string_view stored = names[i];
-        const std::string_view shown =
-            IsUtf8(stored) ? stored : decoded.emplace_back(ShownTitle(stored));
-        AppendSortKey(shown, keys);
-        keyEnds.push_back(keys.size());
-        titles.push_back({0, {}, shown, static_cast<std::uint32_t>(i)});
+    titles.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t at = keys.Add(names, i);
+        titles.push_back({Head(Keys::Key(keys.bytes.data(), at)), at, i});
     }
-    std::size_t keyBegin = 0;
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-        titles[i].key = std::string_view(keys).substr(keyBegin, keyEnds[i] - keyBegin);
-        titles[i].head = Head(titles[i].key);
-        keyBegin = keyEnds[i];
-    }
-    std::sort(titles.begin(), titles.end(), PendingLess{names});
+    std::sort(titles.begin(), titles.end(), PendingLess{names, keys});
     if (model_.Count() > 0) {
         // Only a caller that adds between reads gets here; each title goes to its own place.
         for (const Pending& title : titles) {
-            InsertSorted(std::move(names[title.index]));
+            InsertSorted(names[title.index]);
         }
         return;
     }
@@ -170,24 +197,27 @@ void QtListBox::Flush() const {
     for (const Pending& title : titles) {
         order.push_back(title.index);
     }
+    // Freed before the model takes the names: less memory at once.
+    titles = {};
+    keys = {};
     model_.Fill(std::move(names), std::move(order));
 }
 
-void QtListBox::InsertSorted(std::string stored) const {
+void QtListBox::InsertSorted(std::string_view stored) const {
     const std::string shown = ShownTitle(stored);
     // After the last entry not greater than the new one, as a sorted list box places it.
     int low = 0;
     int high = model_.Count();
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        const std::string& other = model_.StoredName(middle);
+        const std::string_view other = model_.StoredName(middle);
         if (EntryLess(shown, stored, ShownTitle(other), other)) {
             high = middle;
         } else {
             low = middle + 1;
         }
     }
-    model_.Insert(low, std::move(stored));
+    model_.Insert(low, stored);
 }
 
 }  // namespace torvela

@@ -30,7 +30,7 @@ class QtListBox : public ListBox {
 
     void Clear() override;
     void AddItem(std::string text) override;
-    void AddItems(std::vector<std::string> texts) override;
+    void AddItems(NameList texts) override;
     int ListCount() const override;
     std::string List(int index) const override;
     int ListIndex() const override;
@@ -39,13 +39,12 @@ class QtListBox : public ListBox {
   private:
     void FlushLater();
     void Flush() const;
-    void InsertSorted(std::string stored) const;
+    void InsertSorted(std::string_view stored) const;
 
     ItemListView& view_;
     ItemListModel& model_;
-    // The names waiting, and their bytes in all.
-    mutable std::vector<std::string> pending_;
-    mutable std::size_t pendingBytes_ = 0;
+    // The names waiting.
+    mutable NameList pending_;
     // Context of the posted flush, so that it never outlives this adapter.
     std::unique_ptr<QObject> flushContext_;
     bool flushQueued_ = false;

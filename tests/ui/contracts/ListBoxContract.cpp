@@ -11,8 +11,12 @@ ListBoxContract::ListBoxContract() {
     });
 }
 
-void ListBoxContract::Fill(std::vector<std::string> names) {
-    list.AddItems(std::move(names));
+void ListBoxContract::Fill(const std::vector<std::string>& names) {
+    NameList listed;
+    for (const std::string& name : names) {
+        listed.Add(name);
+    }
+    list.AddItems(std::move(listed));
 }
 
 std::vector<std::string> ListBoxContract::Entries() const {

@@ -25,7 +25,7 @@ class ListBoxContract : public ::testing::TestWithParam<Maker<ListBoxSubject>> {
   protected:
     ListBoxContract();
 
-    void Fill(std::vector<std::string> names);
+    void Fill(const std::vector<std::string>& names);
     std::vector<std::string> Entries() const;
 
     std::unique_ptr<ListBoxSubject> subject = GetParam().make();

@@ -140,6 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"FullWidthLetters",
                  {"ｂ", "Ａ", "Ｃ", "ａ", "B", "a"},
                  {"a", "B", "Ａ", "ａ", "ｂ", "Ｃ"}},
+        // Greek and Cyrillic capitals sort with their small letters, as names copied from
+        // Windows do: Бета and альфа in code page 932.
+        FillCase{"GreekAndCyrillicLetters",
+                 {"Гамма", "\x84\x41\x84\x75\x84\x84\x84\x70", "альфа", "Ωμέγα", "βήτα", "Ёж"},
+                 {"βήτα", "Ωμέγα", "альфа", "\x84\x41\x84\x75\x84\x84\x84\x70", "Гамма", "Ёж"}},
         FillCase{"JapaneseDotAndEmptyTitle",
                  {"銀行", "", "新規データ", ".hidden", "zeta", "アカウント"},
                  {"", ".hidden", "zeta", "アカウント", "新規データ", "銀行"}},
@@ -245,10 +250,11 @@ TEST_F(ListFillTest, ManyTitlesSharingTheirStartsAreInTitleOrder) {
 TEST_F(ListFillTest, AFolderOfNamesOfEveryKindIsInEntryOrder) {
     const std::vector<std::vector<std::string>> kinds = {
         // UTF-8
-        {"a", "A", "b", "B", " ", "1", "ａ", "Ａ", "ｂ", "Ｂ", "銀", "行", "あ", "é"},
-        // code page 932: 銀, 行, あ, 表 (trail byte "\"), half-width カ, Ａ, ａ
+        {"a", "A", "b", "B", " ", "1", "ａ", "Ａ", "ｂ", "Ｂ", "銀", "行", "あ", "é", "Я", "я",
+         "Σ"},
+        // code page 932: 銀, 行, あ, 表 (trail byte "\"), half-width カ, Ａ, ａ, Я, я
         {"a", "A", "b", " ", "\x8b\xe2", "\x8d\x73", "\x82\xa0", "\x95\x5c", "\xb6", "\x82\x60",
-         "\x82\x81"},
+         "\x82\x81", "\x84\x60", "\x84\x91"},
         // either, and bytes that are neither
         {"a", "A", "銀", "\x8b\xe2", "\xff", "\x80", "\xc3", "\xe3\x81", "Ａ", "\x82"}};
     std::mt19937 random(20240503);
