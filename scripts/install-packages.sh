@@ -18,7 +18,7 @@ test_packages=(
     xdotool xclip openbox wmctrl imagemagick desktop-file-utils x11-utils parcellite
     weston libweston-10-dev wl-clipboard
     appstream hicolor-icon-theme libgtk-3-bin
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     valgrind
     exfat-fuse exfatprogs dosfstools fusefat ntfs-3g
 )

@@ -21,25 +21,26 @@ out=$(realpath -m "$1")
 data=${2:-}
 entry=${3:-0}
 
-cmake -S . -B build >/dev/null
-cmake --build build --target torvela -j "$(nproc)" >/dev/null
+cmake -S . -B build -DTORVELA_BUILD_TESTS=ON >/dev/null
+cmake --build build --target torvela e2e_layout_table -j "$(nproc)" >/dev/null
+export TORVELA_LAYOUT_TABLE=$PWD/build/e2e_layout_table
 source tests/e2e/xsession.sh
 start_main_window build/torvela "$data"
 if [ "$entry" -gt 0 ]; then
-    xdotool mousemove --window "$window" 40 14 click 1
+    click_first_entry "$window"
     for ((i = 0; i < entry; i++)); do
         xdotool key Down
     done
 fi
 # Park the pointer on the window surface, so no hint or highlight shows.
-move_to_twips "$window" 2970 2500
+move_to_surface "$window"
 target=$window
 if [ "$shot" = comment ]; then
     click_button "$window" ShowComment
     # Its caption is the title followed by "のコメント".
     poll 30 xdotool search --onlyvisible --name 'のコメント$' || fail "no comment window"
     target=$(xdotool search --onlyvisible --name 'のコメント$' | head -n 1)
-    move_to_twips "$window" 2970 2500
+    move_to_surface "$window"
 fi
 # The comment window with its frame, so that its caption shows.
 shoot_shot() {

@@ -7,7 +7,7 @@ shots=${TORVELA_SCREENSHOT_DIR:-}
 start_main_window "$1"
 
 # A long comment of several lines, one of them far wider than the box.
-click_at_twips "$window" 3600 2400
+click_in "$window" txtText 600 600
 xdotool key --clearmodifiers ctrl+a
 for line in "first line" "second line, which runs on far beyond the right edge of the comment box" "" "last"; do
     xdotool type --delay 10 -- "$line"

@@ -9,7 +9,7 @@ no_question() { ! window_titled "確認"; }
 
 remaining=$(count)
 while [ "$remaining" -gt 0 ]; do
-    first=$(box_text "$window" 3000 120)
+    first=$(box_text "$window" txtTitle)
     question=$(click_button_for_window "$window" DeleteItem "確認")
     xdotool windowactivate --sync "$question" key Return
     poll 30 no_question || fail "Enter did not answer the question"
@@ -29,5 +29,5 @@ poll 30 test -f "$program/data/新規データ.txt" || fail "no template after d
 [ "$(count)" = 1 ] || fail "more than the template: $(ls -A "$program/data")"
 printf '"URL"\r\n"ID"\r\n"ID"\r\n"PASSWORD"\r\n"PASSWORD"\r\n"\x83\x52\x83\x81\x83\x93\x83\x67"\r\n' |
     cmp - "$program/data/新規データ.txt" || fail "the template's bytes"
-[ "$(box_text "$window" 3000 120)" = "新規データ" ] || fail "the template is not shown"
+[ "$(box_text "$window" txtTitle)" = "新規データ" ] || fail "the template is not shown"
 echo "delete all: ok"

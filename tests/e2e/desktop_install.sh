@@ -99,8 +99,8 @@ diff -r "$e2e_scratch/items" "$folder/data" >&2 || fail "the reinstall changed t
 "$prefix/bin/torvela" >"$e2e_scratch/torvela.log" 2>&1 &
 e2e_pids+=($!)
 adopt_main_window
-[ "$(box_text "$window" 3000 120)" = "Bank account" ] || fail "the saved item is not shown after a reinstall"
-[ "$(box_text "$window" 3000 480)" = "https://bank.example/" ] || fail "the item's URL changed"
+[ "$(box_text "$window" txtTitle)" = "Bank account" ] || fail "the saved item is not shown after a reinstall"
+[ "$(box_text "$window" txtURL)" = "https://bank.example/" ] || fail "the item's URL changed"
 close_program
 diff -r "$e2e_scratch/items" "$folder/data" >&2 || fail "starting from the link changed the items"
 

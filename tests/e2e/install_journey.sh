@@ -44,8 +44,8 @@ window_or_end() {
 # Saves the item shown under a new title and URL, as a person would, and waits for its file.
 save_item_as() {
     local data=$1 title=$2 url=$3
-    type_into_box "$window" 3000 480 "$url"
-    type_into_box "$window" 3000 120 "$title"
+    type_into_box "$window" txtURL "$url"
+    type_into_box "$window" txtTitle "$title"
     click_button "$window" SaveItem
     poll 30 test -f "$data/$title.txt" || fail "'$title' was not saved in $data"
 }

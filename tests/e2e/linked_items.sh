@@ -16,8 +16,8 @@ click_button "$window" SaveItem
 
 stored_url() { head -n 1 "$1" | tr -d '\r'; }
 
-poll 30 eval '[ "$(box_text "$window" 3000 120)" = "bank" ]' || fail "the linked bank is not listed first"
-type_into_box "$window" 3000 480 "https://saved.example/"
+poll 30 eval '[ "$(box_text "$window" txtTitle)" = "bank" ]' || fail "the linked bank is not listed first"
+type_into_box "$window" txtURL "https://saved.example/"
 click_button "$window" SaveItem
 poll 30 eval '[ "$(stored_url "$synced/bank.txt")" = "\"https://saved.example/\"" ]' ||
     fail "the save did not reach the linked file"
@@ -25,19 +25,19 @@ poll 30 eval '[ "$(stored_url "$synced/bank.txt")" = "\"https://saved.example/\"
 [ "$(ls -A "$synced")" = "bank.txt" ] || fail "the synced folder holds more: $(ls -A "$synced")"
 
 # memo is shown; another program moves it into the synced folder and leaves a link.
-click_at_twips "$window" 1000 200
+click_first_entry "$window"
 xdotool key Down
-[ "$(box_text "$window" 3000 120)" = "memo" ] || fail "memo is not shown"
+[ "$(box_text "$window" txtTitle)" = "memo" ] || fail "memo is not shown"
 mv "$program/data/memo.txt" "$synced/memo.txt"
 ln -s "$synced/memo.txt" "$program/data/memo.txt"
-type_into_box "$window" 3000 480 "https://moved.example/"
+type_into_box "$window" txtURL "https://moved.example/"
 click_button "$window" SaveItem
 poll 30 eval '[ "$(stored_url "$synced/memo.txt")" = "\"https://moved.example/\"" ]' ||
     fail "the save did not go through the new link"
 [ -L "$program/data/memo.txt" ] || fail "the new link was replaced by a copy"
 
 # The refill shows bank first; its delete removes the link alone.
-poll 30 eval '[ "$(box_text "$window" 3000 120)" = "bank" ]' || fail "bank is not shown first"
+poll 30 eval '[ "$(box_text "$window" txtTitle)" = "bank" ]' || fail "bank is not shown first"
 question=$(click_button_for_window "$window" DeleteItem "確認")
 xdotool windowactivate --sync "$question" key y
 poll 30 eval '[ ! -L "$program/data/bank.txt" ]' || fail "the link was not deleted"

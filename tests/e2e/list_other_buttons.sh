@@ -4,17 +4,18 @@
 source "$(dirname "$0")/xsession.sh"
 start_main_window "$1" "$windows_items"
 
-# A point on the third or fourth entry: six entries of one line fill the top of the list.
-entry_x=60
-entry_y=50
+# A point on the third or fourth entry, in twips from the list's corner: six entries of one line
+# fill the top of the list.
+entry_x=780
+entry_y=630
 
-type_into_box "$window" 3000 480 "edited, not saved"
+type_into_box "$window" txtURL "edited, not saved"
 for button in 3 2; do
-    xdotool mousemove --window "$window" "$entry_x" "$entry_y" click "$button"
+    click_in "$window" lstMain "$entry_x" "$entry_y" "$button"
 done
-[ "$(box_text "$window" 3000 120)" = alpha ] || fail "a right or middle click showed another entry"
-[ "$(box_text "$window" 3000 480)" = "edited, not saved" ] || fail "the edit of the URL box was lost"
+[ "$(box_text "$window" txtTitle)" = alpha ] || fail "a right or middle click showed another entry"
+[ "$(box_text "$window" txtURL)" = "edited, not saved" ] || fail "the edit of the URL box was lost"
 
-xdotool mousemove --window "$window" "$entry_x" "$entry_y" click 1
-[ "$(box_text "$window" 3000 120)" != alpha ] || fail "a left click showed no other entry"
+click_in "$window" lstMain "$entry_x" "$entry_y"
+[ "$(box_text "$window" txtTitle)" != alpha ] || fail "a left click showed no other entry"
 echo "list other buttons: ok"

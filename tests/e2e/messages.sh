@@ -13,7 +13,7 @@ start_main_window "$1" "$items"
 
 select_entry() {
     local down
-    xdotool mousemove --window "$window" 40 14 click 1
+    click_first_entry "$window"
     for ((down = 0; down < $1; down++)); do
         xdotool key Down
     done
@@ -34,8 +34,8 @@ expect_message() {
 rm "$program/data/folder.txt"
 mkdir "$program/data/folder.txt"
 select_entry 2
-[ "$(box_text "$window" 3000 120)" = "folder" ] || fail "entry 2 is not the folder"
-comment=$(box_text "$window" 3000 1800)
+[ "$(box_text "$window" txtTitle)" = "folder" ] || fail "entry 2 is not the folder"
+comment=$(box_text "$window" txtText)
 [ "$comment" = "$(printf '（このファイルを読み込めません。\n理由: ファイルではなくフォルダです。）')" ] ||
     fail "the folder's comment box shows '$comment'"
 expect_message SaveItem "ファイルを開けません。" "$shots/messages-unreadable.png"
@@ -43,14 +43,14 @@ expect_message SaveItem "ファイルを開けません。" "$shots/messages-unr
 # A taken title, and a file another program removed since it was shown: refused alike before,
 # with the same words.
 select_entry 0
-type_into_box "$window" 3000 120 "beta"
+type_into_box "$window" txtTitle "beta"
 expect_message SaveItem "ファイルを開けません。" "$shots/messages-taken.png"
 select_entry 1
-[ "$(box_text "$window" 3000 120)" = "beta" ] || fail "entry 1 is not beta"
+[ "$(box_text "$window" txtTitle)" = "beta" ] || fail "entry 1 is not beta"
 rm "$program/data/beta.txt"
-type_into_box "$window" 3000 480 "https://edited.example/"
+type_into_box "$window" txtURL "https://edited.example/"
 expect_message SaveItem "ファイルを開けません。" "$shots/messages-gone.png"
-[ "$(box_text "$window" 3000 480)" = "https://edited.example/" ] || fail "the edit was lost"
+[ "$(box_text "$window" txtURL)" = "https://edited.example/" ] || fail "the edit was lost"
 [ ! -e "$program/data/beta.txt" ] || fail "the removed item was written back"
 
 digests=$(for shot in unreadable taken gone; do
@@ -61,7 +61,7 @@ done | sort -u | wc -l)
 # A name the file system refuses: a save and a shortcut are writes the disk refused.
 long=$(printf 'x%.0s' $(seq 1 300))
 select_entry 0
-paste_into_box "$window" 3000 120 "$long"
+paste_into_box "$window" txtTitle "$long"
 expect_message SaveItem "ファイルを書き込めません。" "$shots/messages-save-name-too-long.png"
 expect_message WriteShortcut "ファイルを書き込めません。" "$shots/messages-shortcut-name-too-long.png"
 [ "$(ls -A "$program/data" | sort | tr '\n' ' ')" = "alpha.txt folder.txt " ] ||

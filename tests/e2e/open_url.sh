@@ -27,7 +27,7 @@ start_program "$1" "$e2e_scratch/fresh"
 window=$(wait_for_window "Torvela 1.0")
 xdotool windowactivate --sync "$window"
 click_button "$window" OpenUrl
-xdotool mousemove --window "$window" 40 14 click --repeat 2 --delay 80 1
+click_first_entry "$window" --repeat 2 --delay 80 1
 # The program ends only after it has handled the clicks before the close.
 wmctrl -i -c "$window"
 timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the first start did not end"
@@ -40,15 +40,15 @@ window=$(wait_for_window "Torvela 1.0")
 xdotool windowactivate --sync "$window"
 
 # The first entry, alpha, stores www.alpha.example: completed the way a shell would.
-type_into_box "$window" 3000 480 "https://edited.example/path?q=1"
+type_into_box "$window" txtURL "https://edited.example/path?q=1"
 click_button "$window" OpenUrl
 poll 30 opened_is "https://edited.example/path?q=1" ||
     fail "the browser was asked to open '$(cat "$opened")'"
 
 # The list's first row, double-clicked: the stored URL, not the edit.
 : >"$opened"
-xdotool mousemove --window "$window" 40 14 click --repeat 2 --delay 80 1
+click_first_entry "$window" --repeat 2 --delay 80 1
 poll 30 opened_is "http://www.alpha.example" || fail "the double click opened '$(cat "$opened")'"
-[ "$(box_text "$window" 3000 480)" = "https://edited.example/path?q=1" ] ||
+[ "$(box_text "$window" txtURL)" = "https://edited.example/path?q=1" ] ||
     fail "the double click changed the URL box"
 echo "open url: ok"

@@ -12,27 +12,26 @@ focused_box_holds() {
     xdotool key --clearmodifiers ctrl+a && xclip -o -selection primary | cmp -s - <(printf '%s' "$1")
 }
 
-# Pastes the bytes $4 with ctrl+v into the box whose top-left corner is at $2,$3 twips, over
-# what it held, and waits until it holds $5.
+# Pastes the bytes $3 with ctrl+v into the box $2, over what it held, and waits until it holds $4.
 paste_line() {
-    local window=$1 left=$2 top=$3 pasted=$4 expected=$5
+    local window=$1 box=$2 pasted=$3 expected=$4
     printf '%s' "$pasted" | xclip -selection clipboard -i
-    click_at_twips "$window" $((left + 60)) $((top + 135))
+    click_into_box "$window" "$box"
     xdotool key --clearmodifiers ctrl+a ctrl+v
-    poll 30 focused_box_holds "$expected" || fail "the box at $left,$top does not hold '$expected'"
+    poll 30 focused_box_holds "$expected" || fail "$box does not hold '$expected'"
 }
 
-paste_line "$window" 3000 120 $'Pasted title\n' "Pasted title"
-paste_line "$window" 3000 480 $'https://paste.example/\r\n' "https://paste.example/"
+paste_line "$window" txtTitle $'Pasted title\n' "Pasted title"
+paste_line "$window" txtURL $'https://paste.example/\r\n' "https://paste.example/"
 
 # Custom value 1 ("ID"): emptied once the program owns the selection it made of "ID", so that the
 # selection pasted next is the one put there here.
-click_at_twips "$window" $((4080 + 60)) $((960 + 135))
+click_into_box "$window" txtCustom1
 xdotool key --clearmodifiers ctrl+a
 poll 30 eval '[ "$(xclip -o -selection primary)" = ID ]' || fail "custom value 1 was not selected"
 xdotool key --clearmodifiers BackSpace
 printf 'taro\r\nsecond line' | xclip -selection primary -i
-xdotool mousemove --window "$window" $(((4080 + 60) / 15)) $(((960 + 135) / 15)) click 2
+click_into_box "$window" txtCustom1 2
 poll 30 focused_box_holds "taro" || fail "custom value 1 does not hold 'taro'"
 
 click_button "$window" SaveItem
@@ -40,5 +39,5 @@ poll 30 test -f "$program/data/Pasted title.txt" || fail "the item was not saved
 [ "$(ls -A "$program/data")" = "Pasted title.txt" ] || fail "unexpected files: $(ls -A "$program/data" | od -c)"
 printf '"https://paste.example/"\r\n"ID"\r\n"taro"\r\n"PASSWORD"\r\n"PASSWORD"\r\n"\x83\x52\x83\x81\x83\x93\x83\x67"\r\n' |
     cmp - "$program/data/Pasted title.txt" || fail "the saved bytes differ"
-[ "$(box_text "$window" 3000 120)" = "Pasted title" ] || fail "the saved item is not shown"
+[ "$(box_text "$window" txtTitle)" = "Pasted title" ] || fail "the saved item is not shown"
 echo "pasted line: ok"

@@ -57,25 +57,28 @@ xdotool windowactivate --sync "$window"
 # $3.
 refused_save() {
     local index=$1 title=$2 refusal=$3 down
-    xdotool mousemove --window "$window" 40 14 click 1
+    click_first_entry "$window"
     for ((down = 0; down < index; down++)); do
         xdotool key Down
     done
-    [ "$(box_text "$window" 3000 120)" = "$title" ] || fail "entry $index is not $title"
+    [ "$(box_text "$window" txtTitle)" = "$title" ] || fail "entry $index is not $title"
     if [ "$title" = locked ]; then
-        comment=$(box_text "$window" 3000 1800)
+        comment=$(box_text "$window" txtText)
         [ "$comment" = "$(printf '（このファイルを読み込めません。\n理由: アクセスが拒否されました。）')" ] ||
             fail "the unreadable item's comment box shows '$comment'"
-        # For the picture, without the selection that reading the box left; (300, 131) lies on
+        # For the picture, without the selection that reading the box left; this pixel lies on
         # the comment's first line.
+        pixels_of txtText
+        first_line_x=$((px_left + 100)) first_line_y=$((px_top + 11))
         shot="$shots/read-only-unreadable.png"
         shoot "$window" "$shot"
-        selected=$(pixel "$shot" 300 131)
+        selected=$(pixel "$shot" "$first_line_x" "$first_line_y")
         xdotool key ctrl+Home
-        poll 10 eval 'shoot "$window" "$shot" && [ "$(pixel "$shot" 300 131)" != "$selected" ]' ||
+        poll 10 eval 'shoot "$window" "$shot" &&
+            [ "$(pixel "$shot" "$first_line_x" "$first_line_y")" != "$selected" ]' ||
             fail "the comment box stayed selected"
     fi
-    type_into_box "$window" 3000 480 "https://changed.example/"
+    type_into_box "$window" txtURL "https://changed.example/"
     message=$(click_button_for_window "$window" SaveItem "$refusal")
     shoot "$message" "$shots/read-only-refused-$title.png"
     xdotool windowactivate --sync "$message" key Return
@@ -98,7 +101,7 @@ cmp "$expected/readonly.txt" "$program/data/readonly.txt" || fail "readonly chan
     fail "the data folder holds $(ls -A "$program/data")"
 
 # Deleting is how the user gets rid of an item it cannot read.
-xdotool mousemove --window "$window" 40 14 click 1
+click_first_entry "$window"
 question=$(click_button_for_window "$window" DeleteItem "確認")
 xdotool windowactivate --sync "$question" key y
 poll 30 eval '[ ! -e "$program/data/locked.txt" ]' || fail "the unreadable item was not deleted"

@@ -5,23 +5,23 @@
 source "$(dirname "$0")/xsession.sh"
 start_main_window "$1"
 
-type_into_box "$window" 3000 480 "https://bank.example/"
-type_into_box "$window" 3000 960 "Login"
-type_into_box "$window" 4080 960 "taro"
-type_into_box "$window" 4080 1320 "s3cret"
-click_at_twips "$window" 3600 2400
+type_into_box "$window" txtURL "https://bank.example/"
+type_into_box "$window" txtCustom0 "Login"
+type_into_box "$window" txtCustom1 "taro"
+type_into_box "$window" txtCustom3 "s3cret"
+click_in "$window" txtText 600 600
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 -- "first line"
 xdotool key Return
 xdotool type --delay 20 -- "second"
-type_into_box "$window" 3000 120 "Bank account"
+type_into_box "$window" txtTitle "Bank account"
 click_button "$window" SaveItem
 
 poll 30 test -f "$program/data/Bank account.txt" || fail "the item was not saved under its new title"
 [ "$(ls -A "$program/data")" = "Bank account.txt" ] || fail "unexpected files: $(ls -A "$program/data")"
 printf '"https://bank.example/"\r\n"Login"\r\n"taro"\r\n"PASSWORD"\r\n"s3cret"\r\n"first line\r\nsecond"\r\n' |
     cmp - "$program/data/Bank account.txt" || fail "the saved bytes differ"
-[ "$(box_text "$window" 3000 120)" = "Bank account" ] || fail "the saved item is not shown"
+[ "$(box_text "$window" txtTitle)" = "Bank account" ] || fail "the saved item is not shown"
 
 click_button "$window" CopyUrl
 poll 30 clipboard_is "https://bank.example/" || fail "the URL is not on the clipboard"

@@ -13,13 +13,13 @@ run_program "$program" prlimit --fsize=64 --
 window=$(wait_for_window "Torvela 1.0")
 xdotool windowactivate --sync "$window"
 
-[ "$(box_text "$window" 3000 120)" = "alpha" ] || fail "alpha is not shown first"
-type_into_box "$window" 3000 480 "https://a-longer-url-than-the-limit-allows.example/"
+[ "$(box_text "$window" txtTitle)" = "alpha" ] || fail "alpha is not shown first"
+type_into_box "$window" txtURL "https://a-longer-url-than-the-limit-allows.example/"
 message=$(click_button_for_window "$window" SaveItem "ファイルを書き込めません。")
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
 xdotool windowactivate --sync "$message" key Return
 poll 30 eval '! window_titled "ファイルを書き込めません。"' || fail "the message stayed"
 diff -r "$before" "$program/data" || fail "files changed"
-[ "$(box_text "$window" 3000 480)" = "https://a-longer-url-than-the-limit-allows.example/" ] ||
+[ "$(box_text "$window" txtURL)" = "https://a-longer-url-than-the-limit-allows.example/" ] ||
     fail "the edit was lost"
 echo "size limit: ok"

@@ -14,21 +14,21 @@ stored_url() { head -n 1 "$program/data/alpha.txt" | tr -d '\r'; }
 
 # Both show alpha. The first saves a new URL.
 xdotool windowactivate --sync "$first"
-type_into_box "$first" 3000 480 "https://first.example/"
+type_into_box "$first" txtURL "https://first.example/"
 click_button "$first" SaveItem
 poll 30 eval '[ "$(stored_url)" = "\"https://first.example/\"" ]' || fail "the first copy did not save"
 
 # The second, still showing what it read before, is asked.
 xdotool windowactivate --sync "$second"
-[ "$(box_text "$second" 3000 120)" = "alpha" ] || fail "the second copy does not show alpha"
-type_into_box "$second" 3000 480 "https://second.example/"
+[ "$(box_text "$second" txtTitle)" = "alpha" ] || fail "the second copy does not show alpha"
+type_into_box "$second" txtURL "https://second.example/"
 question=$(click_button_for_window "$second" SaveItem "確認")
 xdotool windowactivate --sync "$question" key Return
 poll 30 no_question || fail "Enter did not answer the question"
 [ "$(stored_url)" = '"https://first.example/"' ] || fail "No replaced the first copy's save"
 xdotool windowactivate --sync "$second"
-[ "$(box_text "$second" 3000 480)" = "https://second.example/" ] || fail "No lost the edits"
-[ "$(box_text "$second" 3000 120)" = "alpha" ] || fail "No lost the selection"
+[ "$(box_text "$second" txtURL)" = "https://second.example/" ] || fail "No lost the edits"
+[ "$(box_text "$second" txtTitle)" = "alpha" ] || fail "No lost the selection"
 
 question=$(click_button_for_window "$second" SaveItem "確認")
 xdotool windowactivate --sync "$question" key y
@@ -42,7 +42,7 @@ xdotool windowactivate --sync "$question" key Return
 poll 30 no_question || fail "the first copy's question stayed"
 [ "$(stored_url)" = '"https://second.example/"' ] || fail "the first copy replaced the second's save"
 xdotool windowactivate --sync "$second"
-type_into_box "$second" 3000 480 "https://third.example/"
+type_into_box "$second" txtURL "https://third.example/"
 click_button "$second" SaveItem
 poll 30 eval '[ "$(stored_url)" = "\"https://third.example/\"" ]' || fail "an unchanged item asked"
 no_question || fail "a question for an item nobody else changed"

@@ -12,7 +12,7 @@ inode() { stat -c %i "$program/data/$1.txt"; }
 # Selects entry $1 of the list by the keyboard, as a person browses it.
 select_entry() {
     local down
-    xdotool mousemove --window "$window" 40 14 click 1
+    click_first_entry "$window"
     for ((down = 0; down < $1; down++)); do
         xdotool key Down
     done
@@ -21,7 +21,7 @@ select_entry() {
 for i in "${!titles[@]}"; do
     title=${titles[$i]}
     select_entry "$i"
-    [ "$(box_text "$window" 3000 120)" = "$title" ] || fail "entry $i is not $title"
+    [ "$(box_text "$window" txtTitle)" = "$title" ] || fail "entry $i is not $title"
     before=$(inode "$title")
     click_button "$window" SaveItem
     poll 30 eval '[ "$(inode "$title")" != "$before" ]' || fail "'$title' was not saved"
@@ -30,7 +30,7 @@ done
 
 # A new title renames the file; its bytes stay.
 select_entry 1
-type_into_box "$window" 3000 120 "renamed"
+type_into_box "$window" txtTitle "renamed"
 click_button "$window" SaveItem
 poll 30 test -f "$program/data/renamed.txt" || fail "the new title did not save"
 [ ! -e "$program/data/lone-cr-in-url.txt" ] || fail "the old title's file stayed"

@@ -11,11 +11,11 @@ inode() { stat -c %i "$program/data/$1.txt"; }
 
 for i in "${!titles[@]}"; do
     title=${titles[$i]}
-    xdotool mousemove --window "$window" 40 14 click 1
+    click_first_entry "$window"
     for ((down = 0; down < i; down++)); do
         xdotool key Down
     done
-    shown=$(box_text "$window" 3000 120)
+    shown=$(box_text "$window" txtTitle)
     [ "$shown" = "$title" ] || fail "entry $i shows '$shown', not '$title'"
     before=$(inode "$title")
     click_button "$window" SaveItem
@@ -24,11 +24,11 @@ for i in "${!titles[@]}"; do
 done
 
 # What the boxes show of one item, read off the screen.
-xdotool mousemove --window "$window" 40 14 click 1
+click_first_entry "$window"
 xdotool key Down Down Down
-[ "$(box_text "$window" 3000 480)" = "https://intra.example.co.jp/申請/表" ] || fail "URL of 申請フォーム"
-[ "$(box_text "$window" 4080 960)" = "A-0042" ] || fail "custom field 1 of 申請フォーム"
-[ "$(box_text "$window" 3000 1800)" = "$(printf '社内ポータル。\n締切は毎月２５日')" ] ||
-    fail "comment of 申請フォーム: '$(box_text "$window" 3000 1800)'"
+[ "$(box_text "$window" txtURL)" = "https://intra.example.co.jp/申請/表" ] || fail "URL of 申請フォーム"
+[ "$(box_text "$window" txtCustom1)" = "A-0042" ] || fail "custom field 1 of 申請フォーム"
+[ "$(box_text "$window" txtText)" = "$(printf '社内ポータル。\n締切は毎月２５日')" ] ||
+    fail "comment of 申請フォーム: '$(box_text "$window" txtText)'"
 [ "$(ls "$program/data" | wc -l)" = "${#titles[@]}" ] || fail "files were added or lost"
 echo "windows items: ok"

@@ -54,18 +54,18 @@ entry_text() {
 }
 
 for i in "${!names[@]}"; do
-    xdotool mousemove --window "$window" 40 14 click 1
+    click_first_entry "$window"
     for ((down = 0; down < i; down++)); do
         xdotool key Down
     done
     entry=$(entry_text)
     [ "$entry" = "${shown[$i]}" ] || fail "entry $i is listed as '$entry', not '${shown[$i]}'"
-    title=$(box_text "$window" 3000 120)
+    title=$(box_text "$window" txtTitle)
     [ "$title" = "${shown[$i]}" ] || fail "entry $i shows the title '$title', not '${shown[$i]}'"
-    comment=$(box_text "$window" 3000 1800)
+    comment=$(box_text "$window" txtText)
     [ "$comment" = "${comments_shown[$i]}" ] ||
         fail "entry $i ('$title') shows the comment '$comment', not '${comments_shown[$i]}'"
-    [ "$(box_text "$window" 3000 480)" = "https://example.jp/$i" ] || fail "entry $i shows another item's URL"
+    [ "$(box_text "$window" txtURL)" = "https://example.jp/$i" ] || fail "entry $i shows another item's URL"
     before=$(inode "$i")
     click_button "$window" SaveItem
     poll 30 eval '[ "$(inode "$i")" != "$before" ]' || fail "entry $i ('$title') was not saved"
@@ -81,14 +81,14 @@ for i in "${!names[@]}"; do
 done
 
 # A new title is the user's own text, and names the file in UTF-8.
-xdotool mousemove --window "$window" 40 14 click 1
-paste_into_box "$window" 3000 120 "表計算"
+click_first_entry "$window"
+paste_into_box "$window" txtTitle "表計算"
 click_button "$window" SaveItem
 poll 30 test -f "$program/data/表計算.txt" || fail "表 was not saved under its new title"
 [ ! -e "$(file_of 0)" ] || fail "the code page 932 name of 表 is still there"
 cmp "$windows/$(name_of 0)" "$program/data/表計算.txt" || fail "表's bytes changed on renaming"
 [ "$(LC_ALL=C ls -A "$program/data" | wc -l)" = "${#names[@]}" ] ||
     fail "files were added or lost: $(byte_listing "$program/data")"
-xdotool mousemove --window "$window" 40 14 click 1
-[ "$(box_text "$window" 3000 120)" = "表計算" ] || fail "表計算 is not listed first, before every other name"
+click_first_entry "$window"
+[ "$(box_text "$window" txtTitle)" = "表計算" ] || fail "表計算 is not listed first, before every other name"
 echo "windows names: ok"

@@ -25,40 +25,40 @@ on_stick() { (cd "$stick/torvela" && ls -A | sort | tr '\n' ' '); }
 no_message() { ! window_titled "$1"; }
 
 # Listed in the order of their titles, case ignored: alpha, then B.
-[ "$(box_text "$window" 3000 120)" = "alpha" ] || fail "alpha is not shown first"
-click_at_twips "$window" 1000 200
+[ "$(box_text "$window" txtTitle)" = "alpha" ] || fail "alpha is not shown first"
+click_first_entry "$window"
 xdotool key Down
-[ "$(box_text "$window" 3000 120)" = "B" ] || fail "B.TXT is not listed as B"
-click_at_twips "$window" 1000 200
+[ "$(box_text "$window" txtTitle)" = "B" ] || fail "B.TXT is not listed as B"
+click_first_entry "$window"
 
-type_into_box "$window" 3000 480 "https://saved.example/"
+type_into_box "$window" txtURL "https://saved.example/"
 click_button "$window" SaveItem
 poll 30 eval '[ "$(head -c 24 "$stick/torvela/alpha.txt")" = "\"https://saved.example/\"" ]' ||
     fail "the save did not reach the stick"
 
 # A change of letter case alone renames the file on the stick.
-[ "$(box_text "$window" 3000 120)" = "alpha" ] || fail "alpha is not shown after the save"
-type_into_box "$window" 3000 120 "Alpha"
+[ "$(box_text "$window" txtTitle)" = "alpha" ] || fail "alpha is not shown after the save"
+type_into_box "$window" txtTitle "Alpha"
 click_button "$window" SaveItem
 poll 30 eval '[ "$(on_stick)" = "Alpha.txt B.TXT " ]' || fail "not renamed to Alpha: $(on_stick)"
 
 # "b" opens B.TXT here: the save is refused and neither file changes.
-[ "$(box_text "$window" 3000 120)" = "Alpha" ] || fail "Alpha is not shown after the rename"
+[ "$(box_text "$window" txtTitle)" = "Alpha" ] || fail "Alpha is not shown after the rename"
 alpha_bytes=$(md5sum <"$stick/torvela/Alpha.txt")
-type_into_box "$window" 3000 120 "b"
+type_into_box "$window" txtTitle "b"
 message=$(click_button_for_window "$window" SaveItem "ファイルを書き込めません。")
 xdotool windowactivate --sync "$message" key Return
 poll 30 no_message "ファイルを書き込めません。" || fail "the message stayed"
 [ "$(on_stick)" = "Alpha.txt B.TXT " ] || fail "files came or went: $(on_stick)"
 cmp "$e2e_scratch/bravo" "$stick/torvela/B.TXT" || fail "B.TXT was replaced"
 [ "$(md5sum <"$stick/torvela/Alpha.txt")" = "$alpha_bytes" ] || fail "Alpha changed"
-[ "$(box_text "$window" 3000 120)" = "b" ] || fail "the title edit was lost"
+[ "$(box_text "$window" txtTitle)" = "b" ] || fail "the title edit was lost"
 
 click_button "$window" NewItem
 poll 30 test -f "$stick/torvela/新規データ.txt" || fail "no new item on the stick"
 
 # The refill shows the first entry, Alpha, which the delete removes.
-poll 30 eval '[ "$(box_text "$window" 3000 120)" = "Alpha" ]' || fail "Alpha is not shown first"
+poll 30 eval '[ "$(box_text "$window" txtTitle)" = "Alpha" ]' || fail "Alpha is not shown first"
 question=$(click_button_for_window "$window" DeleteItem "確認")
 xdotool windowactivate --sync "$question" key y
 poll 30 eval '[ "$(on_stick)" = "B.TXT 新規データ.txt " ]' || fail "Alpha was not deleted: $(on_stick)"

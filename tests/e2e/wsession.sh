@@ -93,11 +93,10 @@ click_title_button() {
     click_at $((view_x + view_width - 8 - 9 - ($1 - 1) * 23)) $((view_y + title_bar_height / 2))
 }
 
-# A left click on the middle of the named button of the main window (button_corner, in twips).
+# A left click on the middle of the named button of the main window.
 click_main_button() {
-    local left top
-    read -r left top <<<"${button_corner[$1]}"
-    click_at $((client_x + left / 15 + 8)) $((client_y + top / 15 + 8))
+    pixels_of "$1"
+    click_at $((client_x + px_left + px_width / 2)) $((client_y + px_top + px_height / 2))
 }
 
 # Saves the whole screen as a PNG; weston-screenshooter names its file by the time.

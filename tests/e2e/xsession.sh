@@ -38,6 +38,35 @@ fail() {
     exit 1
 }
 
+# The main window's layout as the program has it, printed by the build's e2e_layout_table (its
+# path in TORVELA_LAYOUT_TABLE): each box, button and status bar panel by name, and its left, top,
+# width and height in twips of the client area.
+declare -A layout_left=() layout_top=() layout_width=() layout_height=()
+read_layout() {
+    local table name left top width height
+    table=$("$TORVELA_LAYOUT_TABLE") || fail "$TORVELA_LAYOUT_TABLE printed no layout"
+    while read -r name left top width height; do
+        [ -z "${layout_left[$name]:-}" ] || fail "the layout names $name twice"
+        layout_left[$name]=$left layout_top[$name]=$top
+        layout_width[$name]=$width layout_height[$name]=$height
+    done <<<"$table"
+}
+[ -z "${TORVELA_LAYOUT_TABLE:-}" ] || read_layout
+
+# Fails unless the layout places $1.
+laid_out() {
+    [ -n "${TORVELA_LAYOUT_TABLE:-}" ] ||
+        fail "TORVELA_LAYOUT_TABLE does not name the build's e2e_layout_table"
+    [ -n "${layout_left[$1]:-}" ] || fail "the layout places nothing named '$1'"
+}
+
+# Sets px_left, px_top, px_width and px_height to where the layout places $1, in pixels.
+pixels_of() {
+    laid_out "$1"
+    px_left=$((layout_left[$1] / 15)) px_top=$((layout_top[$1] / 15))
+    px_width=$((layout_width[$1] / 15)) px_height=$((layout_height[$1] / 15))
+}
+
 # Mounts a new disk of the Windows file system $1 (exfat, fat, ntfs) at $2, unmounted at the end;
 # exits 77, the journey skipped, with the reason where this machine cannot mount.
 mount_windows_disk() {
@@ -158,26 +187,53 @@ give_to_user() {
     [ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$@"
 }
 
-# Clicks at a point given in twips from the top-left corner of the window's client area.
+# Clicks at a point given in twips from the top-left corner of the window's client area. Further
+# arguments are xdotool click's (3 for the right button, --repeat 2 1 for a double click); the
+# left button once when there are none.
 click_at_twips() {
     local window=$1 left=$2 top=$3
-    xdotool mousemove --window "$window" $((left / 15)) $((top / 15)) click 1
+    shift 3
+    [ $# -gt 0 ] || set -- 1
+    xdotool mousemove --window "$window" $((left / 15)) $((top / 15)) click "$@"
 }
 
-# The main window's buttons by name, each at its top-left corner in twips.
-declare -A button_corner=(
-    [OpenUrl]="3000 4920" [CopyUrl]="6600 480" [NewItem]="3480 4920" [DeleteItem]="3840 4920"
-    [SaveItem]="4320 4920" [CopyCustom1]="6600 960" [CopyCustom2]="6600 1320"
-    [ClearClipboard]="4800 4920" [ShowComment]="5160 4920" [WriteShortcut]="5520 4920"
-    [ShowVersion]="6600 4920"
-)
+# Clicks at $3,$4 twips from the top-left corner of what the layout names $2; further arguments
+# as click_at_twips takes them.
+click_in() {
+    local window=$1 name=$2 right=$3 down=$4
+    laid_out "$name"
+    click_at_twips "$window" $((layout_left[$name] + right)) $((layout_top[$name] + down)) "${@:5}"
+}
+
+# Clicks the list's first entry; further arguments as click_at_twips takes them.
+click_first_entry() {
+    click_in "$1" lstMain 480 90 "${@:2}"
+}
+
+# Moves the pointer to $3,$4 twips from the top-left corner of what the layout names $2.
+move_in() {
+    local window=$1 name=$2 right=$3 down=$4
+    laid_out "$name"
+    move_to_twips "$window" $((layout_left[$name] + right)) $((layout_top[$name] + down))
+}
+
+# Moves the pointer onto the middle of what the layout names $2.
+move_onto() {
+    laid_out "$2"
+    move_in "$1" "$2" $((layout_width[$2] / 2)) $((layout_height[$2] / 2))
+}
+
+# Moves the pointer onto the window surface between the list and the comment box, where it
+# points at nothing that has a hint or a highlight.
+move_to_surface() {
+    move_in "$1" txtText -30 700
+}
 
 # Clicks the middle of the named button of the main window.
 click_button() {
-    local window=$1 name=$2 left top
-    [ -n "${button_corner[$name]:-}" ] || fail "no button named '$name'"
-    read -r left top <<<"${button_corner[$name]}"
-    click_at_twips "$window" $((left + 120)) $((top + 120))
+    local window=$1 name=$2
+    laid_out "$name"
+    click_in "$window" "$name" $((layout_width[$name] / 2)) $((layout_height[$name] / 2))
 }
 
 # Clicks the named button until the window titled $3 opens, and prints its id. A click that
@@ -196,10 +252,16 @@ click_button_for_window() {
     fail "button $name opened no window titled '$title'"
 }
 
-# Replaces the text of the single-line box whose top-left corner is at the given twips.
+# Clicks into the text box the layout names $2, on its first line; further arguments as
+# click_at_twips takes them.
+click_into_box() {
+    click_in "$1" "$2" 60 135 "${@:3}"
+}
+
+# Replaces the text of the single-line box the layout names $2.
 type_into_box() {
-    local window=$1 left=$2 top=$3 text=$4
-    click_at_twips "$window" $((left + 60)) $((top + 135))
+    local window=$1 box=$2 text=$3
+    click_into_box "$window" "$box"
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 -- "$text"
 }
@@ -208,9 +270,9 @@ type_into_box() {
 # lacks by remapping a key on the fly, and the toolkit may read that key under the old map.
 # Returns once the box holds the text, read through the selection that Ctrl+A sets.
 paste_into_box() {
-    local window=$1 left=$2 top=$3 text=$4
+    local window=$1 box=$2 text=$3
     printf '%s' "$text" | xclip -selection clipboard -i
-    click_at_twips "$window" $((left + 60)) $((top + 135))
+    click_into_box "$window" "$box"
     xdotool key --clearmodifiers ctrl+a ctrl+v
     poll 30 eval 'xdotool key --clearmodifiers ctrl+a &&
         [ "$(xclip -o -selection primary)" = "$text" ]' || fail "'$text' was not pasted"
@@ -273,15 +335,17 @@ start_main_window() {
     xdotool windowactivate --sync "$window"
 }
 
-# What a text box holds, read as a person would: select all, copy, paste elsewhere (xclip).
-# Takes the box's top-left corner in twips.
+# What the text box the layout names $2 holds, read as a person would: select all, copy, paste
+# elsewhere (xclip).
 box_text() {
-    local window=$1 left=$2 top=$3 sentinel="(nothing copied yet)"
-    printf '%s' "$sentinel" | xclip -selection clipboard -i
-    click_at_twips "$window" $((left + 60)) $((top + 135))
+    local window=$1 box=$2 sentinel="(nothing copied yet)"
+    laid_out "$box"
+    # xclip stays to serve the clipboard until the copy takes it over: not on the output, which
+    # the caller reads to its end.
+    printf '%s' "$sentinel" | xclip -selection clipboard -i >/dev/null
+    click_into_box "$window" "$box"
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    poll 30 eval '! clipboard_is "$sentinel"' ||
-        fail "nothing was copied from the box at $left,$top"
+    poll 30 eval '! clipboard_is "$sentinel"' || fail "nothing was copied from $box"
     xclip -o -selection clipboard
 }
 

@@ -24,7 +24,8 @@
 #include "ui/qt/main/MainWindow.h"
 
 // What the main window shows on a screen of any scale factor: these tests run at 1 here and at
-// 1.25, 1.5, 1.75, 2 and 3 through the qt_tests.hidpi* entries. Pictures are read in device pixels.
+// 1.25, 1.5, 1.75, 2 and 3 through the ui_qt_tests.hidpi* entries. Pictures are read in device
+// pixels.
 namespace torvela {
 namespace {
 
