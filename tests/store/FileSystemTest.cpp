@@ -133,7 +133,7 @@ TEST(FileSystem, ListRegularFilesCutsTheSuffixAndSetsTheOtherNamesApart) {
 
     fs::Listing listing = fs::ListRegularFiles(temp.Path(), ".txt");
 
-    EXPECT_EQ(listing.error, 0);
+    EXPECT_EQ(listing.error, SystemError{});
     Names names = listing.names.ToStrings();
     std::sort(names.begin(), names.end());
     std::sort(listing.others.begin(), listing.others.end());
