@@ -373,7 +373,7 @@ struct Save {
         RunPending();
     }
     std::string Problem() {
-        return window.List().Count() == size && window.List().CurrentRow() == 0
+        return window.List().model()->rowCount() == size && window.List().CurrentRow() == 0
                    ? ""
                    : "the save did not show the folder again";
     }

@@ -13,18 +13,6 @@ ItemListView::ItemListView(QWidget* parent) : QListView(parent), model_(new Item
             [this](const QModelIndex& current) { emit currentRowChanged(current.row()); });
 }
 
-int ItemListView::Count() const {
-    return model_->Count();
-}
-
-QString ItemListView::Text(int row) const {
-    return model_->index(row).data().toString();
-}
-
-QRect ItemListView::RowRect(int row) const {
-    return visualRect(model_->index(row));
-}
-
 int ItemListView::CurrentRow() const {
     return currentIndex().row();
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QListView>
-#include <QRect>
-#include <QString>
 
 namespace torvela {
 
@@ -20,9 +18,6 @@ class ItemListView : public QListView {
 
     ItemListModel& Model() const { return *model_; }
 
-    int Count() const;
-    QString Text(int row) const;
-    QRect RowRect(int row) const;
     // -1 when no entry is current.
     int CurrentRow() const;
     // Makes the entry current and the only one selected; -1 leaves none.

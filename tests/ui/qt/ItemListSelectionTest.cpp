@@ -13,11 +13,15 @@
 #include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
+#include "tests/ui/qt/ListRows.h"
 #include "ui/qt/ItemListView.h"
 #include "ui/qt/main/MainWindow.h"
 
 namespace torvela {
 namespace {
+
+using test::RowCount;
+using test::RowRect;
 
 using test::TempFolder;
 
@@ -36,11 +40,11 @@ QPoint BelowTheLastEntry(const ItemListView& list) {
 }
 
 QPoint OnTheSelectedEntry(const ItemListView& list) {
-    return list.RowRect(list.CurrentRow()).center();
+    return RowRect(list, list.CurrentRow()).center();
 }
 
 QPoint OnAnotherEntry(const ItemListView& list) {
-    return list.RowRect((list.CurrentRow() + 1) % list.Count()).center();
+    return RowRect(list, (list.CurrentRow() + 1) % RowCount(list)).center();
 }
 
 // The window on three items, the list focused.
@@ -57,12 +61,12 @@ class ItemListTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_NE(list, nullptr);
         ASSERT_NE(url, nullptr);
-        ASSERT_LT(list->RowRect(2).bottom(), BelowTheLastEntry(*list).y());
+        ASSERT_LT(RowRect(*list, 2).bottom(), BelowTheLastEntry(*list).y());
         list->setFocus();
     }
 
     void Click(int row) {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(row).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowRect(*list, row).center());
     }
 
     QString Position() const {

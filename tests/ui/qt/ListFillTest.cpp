@@ -15,6 +15,7 @@
 #include "tests/fakes/FakeStatusBar.h"
 #include "tests/fakes/FakeTextBox.h"
 #include "tests/support/TempFolder.h"
+#include "tests/ui/qt/ListRows.h"
 #include "ui/TitleOrder.h"
 #include "ui/main/MainController.h"
 #include "ui/qt/ItemListView.h"
@@ -22,6 +23,9 @@
 
 namespace torvela {
 namespace {
+
+using test::RowCount;
+using test::RowText;
 
 using test::TempFolder;
 using test::WriteBytes;
@@ -64,8 +68,8 @@ class ListFillTest : public ::testing::Test {
     // What the widget itself shows, read past the adapter.
     std::vector<QString> Shown() const {
         std::vector<QString> shown;
-        for (int i = 0; i < widget.Count(); ++i) {
-            shown.push_back(widget.Text(i));
+        for (int i = 0; i < RowCount(widget); ++i) {
+            shown.push_back(RowText(widget, i));
         }
         return shown;
     }

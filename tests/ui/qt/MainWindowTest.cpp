@@ -20,11 +20,16 @@
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/main/WindowTexts.h"
+#include "tests/ui/qt/ListRows.h"
 #include "ui/main/BoxBounds.h"
 #include "ui/qt/ItemListView.h"
 
 namespace torvela {
 namespace {
+
+using test::RowCount;
+using test::RowRect;
+using test::RowText;
 
 using test::TempFolder;
 using test::WriteBytes;
@@ -85,10 +90,10 @@ TEST_F(MainWindowTest, ShowsItemsWrittenOnAJapaneseSystem) {
     window.Load();
 
     auto& list = Find<ItemListView>("lstMain");
-    ASSERT_EQ(list.Count(), 3);
-    EXPECT_EQ(list.Text(0), QStringLiteral("alpha"));
-    EXPECT_EQ(list.Text(1), QStringLiteral("Beta"));
-    EXPECT_EQ(list.Text(2), QStringLiteral("銀行"));
+    ASSERT_EQ(RowCount(list), 3);
+    EXPECT_EQ(RowText(list, 0), QStringLiteral("alpha"));
+    EXPECT_EQ(RowText(list, 1), QStringLiteral("Beta"));
+    EXPECT_EQ(RowText(list, 2), QStringLiteral("銀行"));
     EXPECT_EQ(list.CurrentRow(), 0);
     EXPECT_EQ(Text("txtTitle"), QStringLiteral("alpha"));
     EXPECT_EQ(Text("txtURL"), QStringLiteral("https://a.example/"));
@@ -110,7 +115,7 @@ TEST_F(MainWindowTest, ShowsItemsWrittenOnAJapaneseSystem) {
     EXPECT_EQ(Find<QLineEdit>("txtCustom3").displayText(), QStringLiteral("visible"));
     EXPECT_EQ(Position(), QStringLiteral("2/3"));
 
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.RowRect(0).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowRect(list, 0).center());
     EXPECT_EQ(Text("txtTitle"), QStringLiteral("alpha"));
     EXPECT_EQ(Position(), QStringLiteral("1/3"));
 }
@@ -170,7 +175,7 @@ TEST_F(MainWindowTest, ButtonsAnswerAClickAndADoubleClickOnAnEntryOpensItsStored
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto& list = Find<ItemListView>("lstMain");
     // As the window system delivers it: press, release, then the second press as a double click.
-    const QPoint entry = list.RowRect(0).center();
+    const QPoint entry = RowRect(list, 0).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, entry);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, entry);
     EXPECT_EQ(desktop.calls, std::vector<std::string>{"ShellOpen \"URL\""});
@@ -196,7 +201,7 @@ TEST_F(MainWindowTest, ANameCopiedFromWindowsIsShownDecodedAndSavedUnderItsOwnBy
     window.Load();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(Find<ItemListView>("lstMain").Text(0), QStringLiteral("銀行"));
+    EXPECT_EQ(RowText(Find<ItemListView>("lstMain"), 0), QStringLiteral("銀行"));
     EXPECT_EQ(Text("txtTitle"), QStringLiteral("銀行"));
 
     Find<QLineEdit>("txtURL").setText(QStringLiteral("https://edited.example/"));
