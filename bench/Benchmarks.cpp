@@ -229,7 +229,7 @@ std::array<std::string, 2> MiddleTitles(int size) {
 struct ReadItem {
     explicit ReadItem(int size) : store(SharedFolder(size).Path()), titles(MiddleTitles(size)) {}
     void Step() {
-        benchmark::DoNotOptimize(store.ReadItem(titles[at]).item);
+        benchmark::DoNotOptimize(store.ReadItem(StoredName(titles[at])).item);
         at = 1 - at;
     }
 
@@ -284,7 +284,7 @@ struct SaveInPlaceFloor {
     }
 
     std::string folder;
-    std::string title = SavedItem().Title;
+    std::string title = SavedItem().Title.Bytes();
     Fields fields = SavedFields();
 };
 
@@ -302,7 +302,7 @@ struct ChangeCheck {
     std::string Problem() const { return ok ? "" : "the check did not find the file unchanged"; }
 
     ItemStore store;
-    std::string title = SavedItem().Title;
+    StoredName title = SavedItem().Title;
     ItemFingerprint shown;
     bool ok = true;
 };
@@ -315,7 +315,7 @@ struct ChangeCheckFloor {
     }
 
     std::string folder;
-    std::string title = SavedItem().Title;
+    std::string title = SavedItem().Title.Bytes();
 };
 
 // Back and forth between two titles; the item ends under its own title again.
@@ -336,7 +336,7 @@ struct SaveWithRename {
 
     ItemStore store;
     Item item = SavedItem();
-    std::array<std::string, 2> titles = {item.Title, item.Title + " (2)"};
+    std::array<StoredName, 2> titles = {item.Title, StoredName(item.Title.Bytes() + " (2)")};
     int at = 0;
     bool ok = true;
 };
@@ -359,7 +359,8 @@ struct SaveWithRenameFloor {
     }
 
     std::string folder;
-    std::array<std::string, 2> titles = {SavedItem().Title, SavedItem().Title + " (2)"};
+    std::array<std::string, 2> titles = {SavedItem().Title.Bytes(),
+                                         SavedItem().Title.Bytes() + " (2)"};
     Fields fields = SavedFields();
     int at = 0;
 };

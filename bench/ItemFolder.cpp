@@ -33,7 +33,7 @@ Item MakeItem(int number) {
     }
     title += " " + n;
     const bool password = number % 4 != 0;
-    return {.Title = title,
+    return {.Title = StoredName(title),
             .URL = "https://www.example-" + n + ".co.jp/login?ref=torvela",
             .Custom1Title = "ログインID",
             .Custom1Value = "user" + n + "@example.jp",
@@ -46,7 +46,7 @@ bool WriteItems(const std::string& folder, int count) {
     for (int number = 0; number < count; ++number) {
         const Item item = MakeItem(number);
         const std::optional<std::string> bytes = EncodeItemFile(item);
-        std::ofstream out(folder + "/" + item.Title + ".txt", std::ios::binary);
+        std::ofstream out(folder + "/" + item.Title.Bytes() + ".txt", std::ios::binary);
         if (!bytes || !out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()))) {
             return false;
         }
@@ -60,13 +60,13 @@ ItemFolder::ItemFolder(int count) : temp_(std::in_place), path_(temp_->Path("dat
         throw std::runtime_error("cannot write the items into " + path_);
     }
     for (int number = 0; number < count; ++number) {
-        titles_.push_back(MakeItem(number).Title);
+        titles_.push_back(MakeItem(number).Title.Bytes());
     }
 }
 
 ItemFolder::ItemFolder(int count, std::string path) : path_(std::move(path)) {
     for (int number = 0; number < count; ++number) {
-        titles_.push_back(MakeItem(number).Title);
+        titles_.push_back(MakeItem(number).Title.Bytes());
     }
     if (std::filesystem::is_directory(path_)) {
         return;

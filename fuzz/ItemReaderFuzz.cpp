@@ -19,7 +19,7 @@ using torvela::Item;
 using torvela::fuzz::Contains;
 using torvela::fuzz::kReplacement;
 
-const std::string kTitle = "項目";
+const torvela::StoredName kTitle("項目");
 
 std::array<const std::string*, 5> SingleLineFields(const Item& item) {
     return {&item.URL, &item.Custom1Title, &item.Custom1Value, &item.Custom2Title,

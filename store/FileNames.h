@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/StoredName.h"
+
 namespace torvela {
 
 // Item file names as they are stored and as the user sees them. A stored name is the file
@@ -23,8 +25,8 @@ inline bool HasNul(std::string_view title) {
 
 // No listed file bears such a name: it would leave the folder or cut the path short. A "\" is
 // an ordinary byte of a Linux name, and the trail byte of many code page 932 characters.
-inline bool NamesNoFile(std::string_view storedName) {
-    return storedName.find('/') != std::string_view::npos || HasNul(storedName);
+inline bool NamesNoFile(const StoredName& name) {
+    return name.Bytes().find('/') != std::string::npos || HasNul(name.Bytes());
 }
 
 // Every file system that ignores letter case ignores it at least for A to Z.

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "store/StoredName.h"
+
 namespace torvela {
 
 // One bookmark. Text is UTF-8; the comment's line breaks are CR LF, as in the item file.
-// Title is the item file's name without ".txt" and is not stored inside the file.
+// Title is the name of the item's file and is not stored inside the file.
 struct Item {
-    std::string Title{};
+    StoredName Title{};
     std::string URL{};
     std::string Custom1Title{};
     std::string Custom1Value{};

@@ -115,7 +115,7 @@ std::vector<std::string_view> SplitPhysicalLines(std::string_view bytes) {
     return lines;
 }
 
-Item DecodeItemFile(std::string_view bytes, const std::string& title) {
+Item DecodeItemFile(std::string_view bytes, const StoredName& title) {
     Item item;
     item.Title = title;
     // One conversion of the whole file. No CP932 character holds a CR or LF, and a bad byte

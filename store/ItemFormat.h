@@ -37,7 +37,7 @@ std::vector<std::string_view> SplitPhysicalLines(std::string_view bytes);
 
 // Never fails: missing lines and lines too short to carry their quotes give empty fields. The
 // comment keeps its line breaks byte for byte (CR LF, or a lone CR or LF written elsewhere).
-Item DecodeItemFile(std::string_view bytes, const std::string& title);
+Item DecodeItemFile(std::string_view bytes, const StoredName& title);
 
 // The first physical line, decoded, its quotes still on.
 std::string DecodeFirstLine(std::string_view bytes);

@@ -26,8 +26,8 @@ bool EndsWithExtensionInAnyCase(std::string_view name) {
 
 // Saving under a title the user sees with a separator would leave the folder on Windows, where
 // these files also live; it is refused even where the stored name holds only a trail byte 0x5C.
-bool RefusedTitle(const std::string& title) {
-    return HasSeparator(ShownTitle(title));
+bool RefusedTitle(const StoredName& title) {
+    return HasSeparator(ShownTitle(title.Bytes()));
 }
 
 // An item ready to be written under its title: its file's bytes, or why it cannot be.
@@ -38,7 +38,7 @@ struct Prepared {
 
 // Everything that can be refused is refused here, before any file is touched.
 Prepared Prepare(const Item& item, std::optional<std::string_view> asRead) {
-    if (HasNul(item.Title)) {
+    if (HasNul(item.Title.Bytes())) {
         return {SaveOutcome::Unencodable, {}};
     }
     if (RefusedTitle(item.Title)) {
@@ -62,7 +62,7 @@ std::vector<std::string> TitlesOpenedAsItems(const ItemStore& store, const NameL
     std::vector<std::string> opened;
     for (std::string& name : otherCase) {
         name.resize(name.size() - kExtension.size());
-        if (!listed.contains(name) && fs::IsRegularFile(store.ItemPath(name))) {
+        if (!listed.contains(name) && fs::IsRegularFile(store.ItemPath(StoredName(name)))) {
             opened.push_back(std::move(name));
         }
     }
@@ -74,10 +74,11 @@ std::vector<std::string> TitlesOpenedAsItems(const ItemStore& store, const NameL
 ItemStore::ItemStore(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
 // Made in one allocation: every read and save makes one or two.
-std::string ItemStore::ItemPath(const std::string& title) const {
+std::string ItemStore::ItemPath(const StoredName& title) const {
+    const std::string& name = title.Bytes();
     std::string path;
-    path.reserve(dataFolder_.size() + 1 + title.size() + kExtension.size());
-    return path.append(dataFolder_).append("/").append(title).append(kExtension);
+    path.reserve(dataFolder_.size() + 1 + name.size() + kExtension.size());
+    return path.append(dataFolder_).append("/").append(name).append(kExtension);
 }
 
 SystemError ItemStore::CreateDataFolder() const {
@@ -129,7 +130,7 @@ SaveResult ItemStore::StoreItem(const Item& item, std::optional<std::string_view
                         dataFolder_);
 }
 
-ItemRead ItemStore::ReadItem(const std::string& title) const {
+ItemRead ItemStore::ReadItem(const StoredName& title) const {
     const auto unreadable = [&](SystemError error) {
         return ItemRead{.item = Item{.Title = title},
                         .state = ReadState::Unreadable,
@@ -157,7 +158,7 @@ ItemRead ItemStore::ReadItem(const std::string& title) const {
     return result;
 }
 
-FileChange ItemStore::ChangeSince(const std::string& title, const ItemFingerprint& seen) const {
+FileChange ItemStore::ChangeSince(const StoredName& title, const ItemFingerprint& seen) const {
     if (NamesNoFile(title)) {
         return FileChange::Gone;
     }
@@ -177,7 +178,7 @@ FileChange ItemStore::ChangeSince(const std::string& title, const ItemFingerprin
                                                                       : FileChange::Changed;
 }
 
-std::string ItemStore::ReadStoredUrl(const std::string& title) const {
+std::string ItemStore::ReadStoredUrl(const StoredName& title) const {
     if (NamesNoFile(title)) {
         return {};
     }
@@ -193,7 +194,7 @@ SaveResult ItemStore::CreateNewItem() const {
     return StoreItem(NewItemTemplate());
 }
 
-SaveResult ItemStore::SaveItem(const std::string& oldTitle, const Item& item,
+SaveResult ItemStore::SaveItem(const StoredName& oldTitle, const Item& item,
                                std::optional<std::string_view> asRead) const {
     if (item.Title == oldTitle) {
         return StoreItem(item, asRead);
@@ -209,7 +210,7 @@ SaveResult ItemStore::SaveItem(const std::string& oldTitle, const Item& item,
     // Where letter case is ignored the new path may open the item's own file, or another under
     // a name that differs in case: the rename tells those apart.
     if (fs::IsRegularFile(newPath) &&
-        fs::HasEntry(dataFolder_, std::string(item.Title).append(kExtension))) {
+        fs::HasEntry(dataFolder_, std::string(item.Title.Bytes()).append(kExtension))) {
         return {SaveOutcome::TitleTaken};
     }
     const std::string oldPath = ItemPath(oldTitle);
@@ -227,11 +228,11 @@ SaveResult ItemStore::SaveItem(const std::string& oldTitle, const Item& item,
     return {};
 }
 
-bool ItemStore::HasItem(const std::string& title) const {
+bool ItemStore::HasItem(const StoredName& title) const {
     return !NamesNoFile(title) && fs::IsRegularFile(ItemPath(title));
 }
 
-RemoveResult ItemStore::RemoveItem(const std::string& title) const {
+RemoveResult ItemStore::RemoveItem(const StoredName& title) const {
     if (NamesNoFile(title)) {
         return {RemoveOutcome::NotFound, {ENOENT}};
     }

@@ -90,30 +90,30 @@ class ItemStore {
     SaveResult StoreItem(const Item& item,
                          std::optional<std::string_view> asRead = std::nullopt) const;
 
-    ItemRead ReadItem(const std::string& title) const;
+    ItemRead ReadItem(const StoredName& title) const;
 
     // Whether the file of that title still holds what a read saw. One stat when it has not been
     // touched since; a read of the file otherwise.
-    FileChange ChangeSince(const std::string& title, const ItemFingerprint& seen) const;
+    FileChange ChangeSince(const StoredName& title, const ItemFingerprint& seen) const;
 
     // The first line of the item file exactly as stored, quotes on; empty when there is none
     // or when it does not end within kMaxItemFileBytes.
-    std::string ReadStoredUrl(const std::string& title) const;
+    std::string ReadStoredUrl(const StoredName& title) const;
 
     SaveResult CreateNewItem() const;
 
     // asRead as for StoreItem; a changed title still renames.
-    SaveResult SaveItem(const std::string& oldTitle, const Item& item,
+    SaveResult SaveItem(const StoredName& oldTitle, const Item& item,
                         std::optional<std::string_view> asRead = std::nullopt) const;
 
     // Whether an item file of exactly that title exists.
-    bool HasItem(const std::string& title) const;
+    bool HasItem(const StoredName& title) const;
 
     // Removes exactly the one file of that title; the title is never a pattern. A link goes,
     // never the file it leads to.
-    RemoveResult RemoveItem(const std::string& title) const;
+    RemoveResult RemoveItem(const StoredName& title) const;
 
-    std::string ItemPath(const std::string& title) const;
+    std::string ItemPath(const StoredName& title) const;
 
   private:
     std::string dataFolder_;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "store/NameList.h"
+#include "store/StoredName.h"
 
 namespace torvela {
 
@@ -30,7 +31,7 @@ class ListBox {
     virtual int ListCount() const = 0;
 
     // The stored name of the entry, byte for byte.
-    virtual std::string List(int index) const = 0;
+    virtual StoredName List(int index) const = 0;
 
     // The selected index, -1 when none.
     virtual int ListIndex() const = 0;

@@ -23,11 +23,11 @@ void FakeListBox::AddItem(std::string text) {
     }
 }
 
-std::string FakeListBox::List(int index) const {
+StoredName FakeListBox::List(int index) const {
     if (index < 0 || index >= ListCount()) {
         return {};
     }
-    return entries_[static_cast<std::size_t>(index)];
+    return StoredName(entries_[static_cast<std::size_t>(index)]);
 }
 
 void FakeListBox::SetListIndex(int index) {

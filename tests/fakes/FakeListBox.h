@@ -17,7 +17,7 @@ class FakeListBox : public ListBox {
     void Clear() override;
     void AddItem(std::string text) override;
     int ListCount() const override { return static_cast<int>(entries_.size()); }
-    std::string List(int index) const override;
+    StoredName List(int index) const override;
     int ListIndex() const override { return index_; }
     void SetListIndex(int index) override;
 

@@ -46,8 +46,8 @@ struct FakeMainControls {
 
 // The item's fields in the order of the boxes that show them.
 inline std::vector<std::string> Fields(const Item& item) {
-    return {item.Title,        item.URL,          item.Custom1Title, item.Custom1Value,
-            item.Custom2Title, item.Custom2Value, item.Comment};
+    return {item.Title.Bytes(), item.URL,          item.Custom1Title, item.Custom1Value,
+            item.Custom2Title,  item.Custom2Value, item.Comment};
 }
 
 // As the boxes hold them: the comment box gives its line breaks back as CR LF.

@@ -45,7 +45,9 @@ class ChangeSinceFixture : public ::testing::Test {
         return read.fingerprint.value_or(ItemFingerprint{});
     }
 
-    std::string Path(const std::string& title = "item") const { return store_.ItemPath(title); }
+    std::string Path(const std::string& title = "item") const {
+        return store_.ItemPath(StoredName(title));
+    }
 
     TempFolder temp_;
     ItemStore store_{temp_.Path("data")};
@@ -158,13 +160,13 @@ TEST_F(ChangeSinceFixture, ANameInCodePage932IsCheckedUnderItsOwnBytes) {
     const std::string title = "\x8B\xE2\x8D\x73";
     ASSERT_TRUE(test::WriteBytes(Path(title), kShown));
     ASSERT_TRUE(test::MakeOld(Path(title)));
-    const ItemFingerprint shown = store_.ReadItem(title).fingerprint.value();
-    EXPECT_EQ(store_.ChangeSince(title, shown), FileChange::Unchanged);
+    const ItemFingerprint shown = store_.ReadItem(StoredName(title)).fingerprint.value();
+    EXPECT_EQ(store_.ChangeSince(StoredName(title), shown), FileChange::Unchanged);
 
     ASSERT_TRUE(test::RewriteKeepingSizeAndTime(Path(title), kOther));
-    EXPECT_EQ(store_.ChangeSince(title, shown), FileChange::Changed);
+    EXPECT_EQ(store_.ChangeSince(StoredName(title), shown), FileChange::Changed);
     ASSERT_EQ(::unlink(Path(title).c_str()), 0);
-    EXPECT_EQ(store_.ChangeSince(title, shown), FileChange::Gone);
+    EXPECT_EQ(store_.ChangeSince(StoredName(title), shown), FileChange::Gone);
 }
 
 // A file the user can no longer read may hold anything: it is not taken as unchanged.

@@ -55,7 +55,7 @@ Item Edited(const std::string& title) {
     for (int i = 0; i < 30; ++i) {
         comment += "new comment line\r\n";
     }
-    return Item{title, kNewUrl, "ユーザー", "hanako", "パスワード", "new", comment};
+    return Item{StoredName(title), kNewUrl, "ユーザー", "hanako", "パスワード", "new", comment};
 }
 
 std::string New(const std::string& title) {
@@ -550,10 +550,10 @@ TEST_P(TitleLength, ANameTooLongFailsAndLeavesNothingBehind) {
     const SaveOutcome expected = c.fits ? SaveOutcome::Written : SaveOutcome::Failed;
 
     EXPECT_EQ(f.store.StoreItem(Edited(c.title)).outcome, expected);
-    EXPECT_EQ(AsSaveOutcome(f.store.RemoveItem(c.title).outcome), expected);
+    EXPECT_EQ(AsSaveOutcome(f.store.RemoveItem(StoredName(c.title)).outcome), expected);
     EXPECT_EQ(f.store.SaveItem("memo", Edited(c.title)).outcome, expected);
     EXPECT_EQ(f.shortcuts.WriteShortcut(c.title, kNewUrl).outcome, expected);
-    EXPECT_EQ(f.store.ReadItem(c.title).item.URL, c.fits ? kNewUrl : "");
+    EXPECT_EQ(f.store.ReadItem(StoredName(c.title)).item.URL, c.fits ? kNewUrl : "");
 
     EXPECT_EQ(FolderBytes(f.data),
               c.fits ? With(Without(items, "memo.txt"), c.title + ".txt", New(c.title)) : items);

@@ -57,7 +57,7 @@ TEST(ShownTitle, DecodesCodePage932NamesAndKeepsUtf8Ones) {
 }
 
 Item Sample(const std::string& title, const std::string& url) {
-    return Item{title, url, "ID", "taro", "PASSWORD", "himitsu", "one\r\ntwo"};
+    return Item{StoredName(title), url, "ID", "taro", "PASSWORD", "himitsu", "one\r\ntwo"};
 }
 
 std::string Bytes(const std::string& url) {
@@ -99,10 +99,10 @@ TEST_F(StoredNamesTest, EachIsListedByItsBytesAndReadsItsOwnFile) {
     EXPECT_EQ(listed, stored);
 
     for (const std::string& name : Stored()) {
-        const ItemRead read = store_.ReadItem(name);
+        const ItemRead read = store_.ReadItem(StoredName(name));
         EXPECT_EQ(read.state, ReadState::Whole) << ShownTitle(name);
         EXPECT_EQ(read.item, Sample(name, Url(name)));
-        EXPECT_EQ(store_.ReadStoredUrl(name), "\"" + Url(name) + "\"");
+        EXPECT_EQ(store_.ReadStoredUrl(StoredName(name)), "\"" + Url(name) + "\"");
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(StoredNamesTest, ASaveUnderItsStoredNameRewritesThatFileAlone) {
     for (const std::string& name : {kGinkou, kGinkouUtf8, kHyou, kKatakana, kNeither}) {
         SCOPED_TRACE(ShownTitle(name));
         Files expected = FolderBytes(data_);
-        EXPECT_EQ(store_.SaveItem(name, Sample(name, "https://saved.example/")).outcome,
+        EXPECT_EQ(store_.SaveItem(StoredName(name), Sample(name, "https://saved.example/")).outcome,
                   SaveOutcome::Written);
         expected[name + ".txt"] = Bytes("https://saved.example/");
         EXPECT_EQ(FolderBytes(data_), expected);
@@ -140,7 +140,8 @@ TEST_F(StoredNamesTest, ANameHoldingABackslashIsReadAndDeletedButNotSavedUnder) 
 TEST_F(StoredNamesTest, DeleteRemovesExactlyTheFileOfTheStoredName) {
     Files expected = Initial();
     for (const std::string& name : {kHyou, kGinkou, kNeither}) {
-        EXPECT_EQ(store_.RemoveItem(name).outcome, RemoveOutcome::Removed) << ShownTitle(name);
+        EXPECT_EQ(store_.RemoveItem(StoredName(name)).outcome, RemoveOutcome::Removed)
+            << ShownTitle(name);
         expected.erase(name + ".txt");
         EXPECT_EQ(FolderBytes(data_), expected);
     }
@@ -149,16 +150,18 @@ TEST_F(StoredNamesTest, DeleteRemovesExactlyTheFileOfTheStoredName) {
 }
 
 TEST_F(StoredNamesTest, ARenameGivesTheNewTitleInUtf8) {
-    EXPECT_EQ(store_.SaveItem(kHyou, Sample("表 renamed", "https://saved.example/")).outcome,
-              SaveOutcome::Written);
+    EXPECT_EQ(
+        store_.SaveItem(StoredName(kHyou), Sample("表 renamed", "https://saved.example/")).outcome,
+        SaveOutcome::Written);
     Files expected = Initial();
     expected.erase(kHyou + ".txt");
     expected["表 renamed.txt"] = Bytes("https://saved.example/");
     EXPECT_EQ(FolderBytes(data_), expected);
 
     // A new title that shows like a taken one in another encoding is a new name all the same.
-    EXPECT_EQ(store_.SaveItem(kGinkou, Sample(kGinkouUtf8, "https://x.example/")).outcome,
-              SaveOutcome::TitleTaken);
+    EXPECT_EQ(
+        store_.SaveItem(StoredName(kGinkou), Sample(kGinkouUtf8, "https://x.example/")).outcome,
+        SaveOutcome::TitleTaken);
     EXPECT_EQ(FolderBytes(data_), expected);
 }
 

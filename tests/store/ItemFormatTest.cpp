@@ -212,7 +212,7 @@ TEST(ItemFormat, FindsTheFirstCharacterTheFileCannotKeep) {
 // The title is the file's name, never part of its content.
 TEST(ItemFormat, TitleIsNotStored) {
     Item item = NewItemTemplate();
-    item.Title = kEmoji;
+    item.Title = StoredName(kEmoji);
     EXPECT_EQ(EncodeItemFile(item), EncodeItemFile(NewItemTemplate()));
     EXPECT_EQ(DecodeItemFile(*EncodeItemFile(item), "given").Title, "given");
 }

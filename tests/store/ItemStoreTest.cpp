@@ -37,12 +37,13 @@ const std::string kEmoji = "\xF0\x9F\x98\x80";
 
 Item OnlyTitle(const std::string& title) {
     Item item;
-    item.Title = title;
+    item.Title = StoredName(title);
     return item;
 }
 
 Item Sample(const std::string& title) {
-    return Item{title, "https://example.jp/", "ID", "taro", "PASSWORD", "himitsu", "one\r\ntwo"};
+    return Item{StoredName(title), "https://example.jp/", "ID", "taro", "PASSWORD",
+                "himitsu",         "one\r\ntwo"};
 }
 
 std::string Encoded(const Item& item) {
@@ -179,10 +180,10 @@ TEST_F(ItemStoreTest, SavesTheBytesAsReadInPlaceOfTheFields) {
         EXPECT_EQ(Get(name), original);
 
         Item renamed = read.item;
-        renamed.Title = name + "-renamed"s;
+        renamed.Title = StoredName(name + "-renamed"s);
         EXPECT_EQ(store_.SaveItem(name, renamed, read.fingerprint->bytes).outcome,
                   SaveOutcome::Written);
-        EXPECT_EQ(Get(renamed.Title), original);
+        EXPECT_EQ(Get(renamed.Title.Bytes()), original);
         EXPECT_FALSE(std::filesystem::exists(File(name)));
     }
 }
@@ -294,12 +295,15 @@ TEST_F(ItemStoreTest, TitlesWithSeparatorsNeverNameAFile) {
         EXPECT_EQ(store_.StoreItem(Sample(title)).outcome, SaveOutcome::TitleRefused) << title;
     }
     for (const std::string title : {"sub/x", "../x", "/"}) {
-        EXPECT_EQ(store_.SaveItem(title, Sample(title)).outcome, SaveOutcome::TitleRefused)
+        EXPECT_EQ(store_.SaveItem(StoredName(title), Sample(title)).outcome,
+                  SaveOutcome::TitleRefused)
             << title;
-        EXPECT_EQ(store_.SaveItem(title, Sample("fresh")).outcome, SaveOutcome::NotFound) << title;
-        EXPECT_EQ(store_.RemoveItem(title).outcome, RemoveOutcome::NotFound) << title;
-        EXPECT_EQ(store_.ReadItem(title).state, ReadState::Unreadable) << title;
-        EXPECT_EQ(store_.ReadStoredUrl(title), "") << title;
+        EXPECT_EQ(store_.SaveItem(StoredName(title), Sample("fresh")).outcome,
+                  SaveOutcome::NotFound)
+            << title;
+        EXPECT_EQ(store_.RemoveItem(StoredName(title)).outcome, RemoveOutcome::NotFound) << title;
+        EXPECT_EQ(store_.ReadItem(StoredName(title)).state, ReadState::Unreadable) << title;
+        EXPECT_EQ(store_.ReadStoredUrl(StoredName(title)), "") << title;
     }
     EXPECT_EQ(store_.ReadItem("sub/x").item, OnlyTitle("sub/x"));
 
@@ -324,7 +328,8 @@ class Unencodable : public ItemStoreTest, public ::testing::WithParamInterface<R
 TEST_P(Unencodable, IsRefusedBeforeAnyFileIsTouched) {
     const Item& item = GetParam().item;
     Put("memo", FormerBytes());
-    Put(item.Title.substr(0, item.Title.find('\0')), FormerBytes());
+    const std::string& title = item.Title.Bytes();
+    Put(title.substr(0, title.find('\0')), FormerBytes());
     const Names before = Listing();
 
     EXPECT_EQ(store_.SaveItem(item.Title, item).outcome, SaveOutcome::Unencodable);
@@ -350,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"ReplacementInComment", With(&Item::Comment, "part" + kFFFD)},
                       Refused{"CrInCustom1Value", With(&Item::Custom1Value, "a\rb")},
                       Refused{"CrLfInCustom2Title", With(&Item::Custom2Title, "a\r\nb")},
-                      Refused{"NulInTitle", With(&Item::Title, std::string("t\0x", 3))}),
+                      Refused{"NulInTitle", Item{.Title = StoredName(std::string("t\0x", 3))}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- RemoveItem ----
@@ -390,10 +395,10 @@ TEST_F(ItemStoreTest, ATitleTooLongForTheFileSystemIsAFailure) {
     Put("memo", FormerBytes());
     const std::string tooLong(300, 'a');
     EXPECT_EQ(store_.StoreItem(Sample(tooLong)).outcome, SaveOutcome::Failed);
-    EXPECT_EQ(store_.SaveItem(tooLong, Sample(tooLong)).outcome, SaveOutcome::Failed);
+    EXPECT_EQ(store_.SaveItem(StoredName(tooLong), Sample(tooLong)).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.SaveItem("memo", Sample(tooLong)).outcome, SaveOutcome::Failed);
-    EXPECT_EQ(store_.RemoveItem(tooLong).outcome, RemoveOutcome::Failed);
-    EXPECT_EQ(store_.ReadItem(tooLong).item, OnlyTitle(tooLong));
+    EXPECT_EQ(store_.RemoveItem(StoredName(tooLong)).outcome, RemoveOutcome::Failed);
+    EXPECT_EQ(store_.ReadItem(StoredName(tooLong)).item, OnlyTitle(tooLong));
     EXPECT_EQ(Get("memo"), FormerBytes());
     EXPECT_EQ(Listing(), Names{"memo.txt"});
 }
@@ -550,11 +555,11 @@ TEST_F(ItemStoreTest, AFileThatCannotBeReadIsUnreadableWithItsReason) {
     };
     for (const Case& c : {Case{"none", ENOENT}, Case{std::string("a\0b", 3), ENOENT},
                           Case{"pipe", EINVAL}, Case{"folder", EISDIR}}) {
-        const ItemRead read = store_.ReadItem(c.title);
+        const ItemRead read = store_.ReadItem(StoredName(c.title));
         EXPECT_EQ(read.state, ReadState::Unreadable) << c.title;
         EXPECT_EQ(read.error, SystemError{c.error}) << c.title;
         EXPECT_EQ(read.item, OnlyTitle(c.title));
-        EXPECT_EQ(store_.ReadStoredUrl(c.title), "");
+        EXPECT_EQ(store_.ReadStoredUrl(StoredName(c.title)), "");
     }
 }
 
@@ -571,13 +576,13 @@ TEST_F(ItemStoreTest, MalformedFilesReadWithoutFailing) {
     };
     for (const auto& [title, bytes] : files) {
         Put(title, bytes);
-        const Item item = store_.ReadItem(title).item;
-        EXPECT_EQ(item.Title, title);
+        const Item item = store_.ReadItem(StoredName(title)).item;
+        EXPECT_EQ(item.Title, StoredName(title));
         for (const std::string* field : {&item.URL, &item.Custom1Title, &item.Custom1Value,
                                          &item.Custom2Title, &item.Custom2Value, &item.Comment}) {
             EXPECT_TRUE(IsUtf8(*field)) << title;
         }
-        EXPECT_TRUE(IsUtf8(store_.ReadStoredUrl(title))) << title;
+        EXPECT_TRUE(IsUtf8(store_.ReadStoredUrl(StoredName(title)))) << title;
     }
     EXPECT_EQ(store_.ReadItem("empty").item, OnlyTitle("empty"));
     // Read to the end: whatever it holds, nothing more is there to lose.
@@ -589,8 +594,9 @@ TEST_F(ItemStoreTest, MalformedFilesReadWithoutFailing) {
     // Bytes that are not code page 932 must not be saved back as something else.
     for (const auto& [title, bytes] : files) {
         if (title == "bad" || title == "junk") {
-            EXPECT_EQ(store_.SaveItem(title, store_.ReadItem(title).item).outcome,
-                      SaveOutcome::Unencodable);
+            EXPECT_EQ(
+                store_.SaveItem(StoredName(title), store_.ReadItem(StoredName(title)).item).outcome,
+                SaveOutcome::Unencodable);
             EXPECT_TRUE(Get(title) == bytes) << title << " changed";
         }
     }

@@ -23,7 +23,8 @@ using test::WriteBytes;
 using Names = std::vector<std::string>;
 
 Item Sample(const std::string& title, const std::string& comment = "one\r\ntwo") {
-    return Item{title, "https://example.jp/", "ID", "taro", "PASSWORD", "himitsu", comment};
+    return Item{
+        StoredName(title), "https://example.jp/", "ID", "taro", "PASSWORD", "himitsu", comment};
 }
 
 std::string Encoded(const Item& item) {

@@ -27,7 +27,7 @@ using test::FolderBytes;
 using Names = std::vector<std::string>;
 
 Item Sample(const std::string& title, const std::string& url) {
-    return Item{title, url, "ID", "taro", "PASSWORD", "himitsu", "one\r\ntwo"};
+    return Item{StoredName(title), url, "ID", "taro", "PASSWORD", "himitsu", "one\r\ntwo"};
 }
 
 std::string Encoded(const Item& item) {
@@ -40,7 +40,7 @@ const std::string kTheirs = "a file another program wrote";
 
 Item OnlyTitle(const std::string& title) {
     Item item;
-    item.Title = title;
+    item.Title = StoredName(title);
     return item;
 }
 

@@ -31,7 +31,7 @@ inline void PrintTo(const Item& item, std::ostream* os) {
         *os << '"';
     };
     *os << "Item{";
-    quoted(item.Title);
+    quoted(item.Title.Bytes());
     for (const std::string* field : {&item.URL, &item.Custom1Title, &item.Custom1Value,
                                      &item.Custom2Title, &item.Custom2Value, &item.Comment}) {
         *os << ", ";

@@ -41,7 +41,8 @@ std::string Encoded(const Item& item) {
 }
 
 Item Sample(const std::string& title, const std::string& comment) {
-    return Item{title, "https://example.jp/", "ID", "taro", "PASSWORD", "himitsu", comment};
+    return Item{
+        StoredName(title), "https://example.jp/", "ID", "taro", "PASSWORD", "himitsu", comment};
 }
 
 const std::string kTheirs = Encoded(Sample("", "another item"));
@@ -82,7 +83,7 @@ TEST_P(WindowsDisks, EveryCommandOfTheStoreWorks) {
     EXPECT_EQ(store_.SaveItem("memo", Sample("memo", "again")), SaveResult{});
     EXPECT_EQ(store_.SaveItem("memo", Sample("bank", "renamed")), SaveResult{});
     EXPECT_EQ(store_.ReadItem("bank").item, Sample("bank", "renamed"));
-    EXPECT_EQ(store_.RemoveItem(other), RemoveResult{});
+    EXPECT_EQ(store_.RemoveItem(StoredName(other)), RemoveResult{});
     EXPECT_EQ(OnDisk(), (Files{{"bank.txt", Encoded(Sample("bank", "renamed"))}}));
 }
 

@@ -98,7 +98,7 @@ bool MainCommands::HasSelection() const {
     return controls_.lstMain.ListIndex() >= 0;
 }
 
-std::string MainCommands::SelectedTitle() const {
+StoredName MainCommands::SelectedTitle() const {
     return controls_.lstMain.List(controls_.lstMain.ListIndex());
 }
 
@@ -217,19 +217,19 @@ void MainCommands::SaveItem() {
                                     texts::kSaveFailedTitle);
             return;
     }
-    const std::string storedTitle = SelectedTitle();
-    Item item{.Title = controls_.txtTitle.Text(),
-              .URL = controls_.txtURL.Text(),
-              .Custom1Title = controls_.txtCustom[custom::Field1Title]->Text(),
-              .Custom1Value = controls_.txtCustom[custom::Field1Value]->Text(),
-              .Custom2Title = controls_.txtCustom[custom::Field2Title]->Text(),
-              .Custom2Value = controls_.txtCustom[custom::Field2Value]->Text(),
-              .Comment = controller_.CommentToSave(controls_.txtText.Text())};
+    const StoredName storedTitle = SelectedTitle();
     // A title box that still shows the entry keeps the item under its stored name, whatever
     // bytes that name has: code page 932 names copied from Windows are never renamed unasked.
-    if (item.Title == ShownTitle(storedTitle)) {
-        item.Title = storedTitle;
-    }
+    // A title typed anew names the file it moves to.
+    const std::string typedTitle = controls_.txtTitle.Text();
+    const Item item{.Title = typedTitle == ShownTitle(storedTitle.Bytes()) ? storedTitle
+                                                                           : StoredName(typedTitle),
+                    .URL = controls_.txtURL.Text(),
+                    .Custom1Title = controls_.txtCustom[custom::Field1Title]->Text(),
+                    .Custom1Value = controls_.txtCustom[custom::Field1Value]->Text(),
+                    .Custom2Title = controls_.txtCustom[custom::Field2Title]->Text(),
+                    .Custom2Value = controls_.txtCustom[custom::Field2Value]->Text(),
+                    .Comment = controller_.CommentToSave(controls_.txtText.Text())};
     // Boxes left as they were shown save the file as it was read: the fields cannot hold every
     // file written elsewhere (a lone CR in a line, a missing line, the NEC and IBM rows' codes).
     const SaveResult saved = store_.SaveItem(storedTitle, item, controller_.UneditedBytes());

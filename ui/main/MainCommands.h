@@ -33,7 +33,7 @@ class MainCommands {
     bool Confirm(const char* prompt);
     void PointAtRefusal(SaveOutcome outcome);
     bool HasSelection() const;
-    std::string SelectedTitle() const;
+    StoredName SelectedTitle() const;
 
     MainControls controls_;
     const ItemStore& store_;

@@ -143,8 +143,8 @@ void MainController::lstMain_Click() {
     if (index < 0) {
         return;
     }
-    const std::string title = controls_.lstMain.List(index);
-    controls_.txtTitle.SetText(ShownTitle(title));
+    const StoredName title = controls_.lstMain.List(index);
+    controls_.txtTitle.SetText(ShownTitle(title.Bytes()));
     // Every box below is filled whatever the file holds, so none is emptied first: each fill
     // lays out its text anew.
     ItemRead read = store_.ReadItem(title);

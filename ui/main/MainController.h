@@ -41,7 +41,7 @@ class MainController {
     SystemError ShownReadError() const { return shownError_; }
 
     // The stored name of the item the boxes were last filled with; empty before the first.
-    const std::string& ShownStoredName() const { return shownStoredName_; }
+    const StoredName& ShownStoredName() const { return shownStoredName_; }
 
     // What has become of the shown item's file since the boxes were filled with it; Changed
     // when they were not filled with the whole of it.
@@ -69,7 +69,7 @@ class MainController {
     DesktopServices& desktop_;
     ReadState shownState_ = ReadState::Whole;
     SystemError shownError_;
-    std::string shownStoredName_;
+    StoredName shownStoredName_;
     std::optional<ItemFingerprint> shownFingerprint_;
     Item shownItem_;  // what the selection display put into the boxes
 };

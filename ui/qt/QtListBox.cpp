@@ -149,12 +149,12 @@ int QtListBox::ListCount() const {
     return model_.Count();
 }
 
-std::string QtListBox::List(int index) const {
+StoredName QtListBox::List(int index) const {
     Flush();
     if (index < 0 || index >= model_.Count()) {
         return {};
     }
-    return std::string(model_.StoredName(index));
+    return StoredName(model_.StoredName(index));
 }
 
 int QtListBox::ListIndex() const {

@@ -32,7 +32,7 @@ class QtListBox : public ListBox {
     void AddItem(std::string text) override;
     void AddItems(NameList texts) override;
     int ListCount() const override;
-    std::string List(int index) const override;
+    StoredName List(int index) const override;
     int ListIndex() const override;
     void SetListIndex(int index) override;
 

@@ -7,7 +7,7 @@ namespace torvela::contract {
 ListBoxContract::ListBoxContract() {
     subject->OnClick([this] {
         clicks.push_back(list.ListIndex());
-        clickedNames.push_back(list.List(list.ListIndex()));
+        clickedNames.push_back(list.List(list.ListIndex()).Bytes());
     });
 }
 
@@ -22,7 +22,7 @@ void ListBoxContract::Fill(const std::vector<std::string>& names) {
 std::vector<std::string> ListBoxContract::Entries() const {
     std::vector<std::string> entries;
     for (int i = 0; i < list.ListCount(); ++i) {
-        entries.push_back(list.List(i));
+        entries.push_back(list.List(i).Bytes());
     }
     return entries;
 }

@@ -62,12 +62,12 @@ class ChangedElsewhereTest : public CommandsFixture {
     }
 
     std::optional<std::string> Stored(const std::string& title) const {
-        return ReadBytes(store.ItemPath(title));
+        return ReadBytes(store.ItemPath(StoredName(title)));
     }
 
     std::string Edited(const std::string& title) const {
         Item item = Sample("beta");
-        item.Title = title;
+        item.Title = StoredName(title);
         item.URL = "https://edited.example/";
         return BytesOf(item);
     }

@@ -24,7 +24,7 @@ using Calls = std::vector<std::string>;
 using Names = std::vector<std::string>;
 
 inline Item Sample(const std::string& title, const std::string& custom2Title = "ID") {
-    return {.Title = title,
+    return {.Title = StoredName(title),
             .URL = "https://" + title + ".example/",
             .Custom1Title = "ユーザー",
             .Custom1Value = "user-" + title,

@@ -22,7 +22,7 @@ class MainCommandsTest : public CommandsFixture {
     void SetUp() override { StartWith("ID"); }
 
     std::optional<std::string> Stored(const std::string& title) {
-        return ReadBytes(store.ItemPath(title));
+        return ReadBytes(store.ItemPath(StoredName(title)));
     }
     Names DataFiles() { return ListNames(store.DataFolder()); }
 
@@ -253,7 +253,7 @@ class SaveTest : public MainCommandsTest {
 
     Item Edited(const std::string& title) {
         Item item = Sample("beta");
-        item.Title = title;
+        item.Title = StoredName(title);
         item.URL = "https://edited.example/";
         item.Custom2Value = "new secret";
         item.Comment = "edited\r\ncomment";
@@ -276,7 +276,7 @@ class SaveTest : public MainCommandsTest {
     // The list was refilled: its first entry is shown with what is stored.
     void ExpectReloaded() {
         EXPECT_EQ(window.lstMain.ListIndex(), 0);
-        EXPECT_EQ(window.txtTitle.Text(), window.lstMain.List(0));
+        EXPECT_EQ(window.txtTitle.Text(), window.lstMain.List(0).Bytes());
         EXPECT_EQ(window.txtURL.Text(), store.ReadItem(window.lstMain.List(0)).item.URL);
     }
 };

@@ -26,7 +26,7 @@ const std::string kTemplateBytes =
     "\"\x83\x52\x83\x81\x83\x93\x83\x67\"\r\n";
 
 Item MakeItem(const std::string& title, const std::string& custom2Title = "ID") {
-    return {.Title = title,
+    return {.Title = StoredName(title),
             .URL = "https://example.com/" + title,
             .Custom1Title = "ユーザー",
             .Custom1Value = "user-" + title,

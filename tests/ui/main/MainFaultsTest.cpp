@@ -50,7 +50,7 @@ class MainFaultsTest : public test::CommandsFixture {
     void SetUp() override { StartWith("PASSWORD"); }
 
     Files Data() const { return FolderBytes(store.DataFolder()); }
-    std::string Path(const std::string& title) const { return store.ItemPath(title); }
+    std::string Path(const std::string& title) const { return store.ItemPath(StoredName(title)); }
 };
 
 // ---- What stands under beta's name since the list was filled ----
@@ -374,7 +374,7 @@ TEST_P(FailingSave, ShowsTheMessageAndLeavesTheItemWhole) {
     window.txtURL.SetText("https://edited.example/");
     window.txtText.SetText(std::string(2000, 'e'));
     Item edited = MaskedSample("beta");
-    edited.Title = c.title;
+    edited.Title = StoredName(c.title);
     edited.URL = "https://edited.example/";
     edited.Comment = std::string(2000, 'e');
 
@@ -413,7 +413,7 @@ TEST_P(FailingSave, ShowsTheMessageAndLeavesTheItemWhole) {
     } else {
         // The list shows what is stored now; the first entry is selected.
         EXPECT_EQ(window.lstMain.ListIndex(), 0);
-        EXPECT_EQ(window.txtTitle.Text(), window.lstMain.List(0));
+        EXPECT_EQ(window.txtTitle.Text(), window.lstMain.List(0).Bytes());
         EXPECT_EQ(Boxes(), Fields(store.ReadItem(window.lstMain.List(0)).item));
     }
 }

@@ -23,7 +23,7 @@ class MainPermissionsTest : public CommandsFixture {
 
     Files Data() const { return FolderBytes(store.DataFolder()); }
     void Chmod(const std::string& title, mode_t mode) {
-        ASSERT_EQ(::chmod(store.ItemPath(title).c_str(), mode), 0);
+        ASSERT_EQ(::chmod(store.ItemPath(StoredName(title)).c_str(), mode), 0);
     }
 };
 

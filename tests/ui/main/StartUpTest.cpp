@@ -108,7 +108,7 @@ TEST_F(StartUpTest, AListingThatFailsPartWayShowsWhatWasRead) {
     EXPECT_GE(window.lstMain.ListCount(), 1);
     EXPECT_LT(window.lstMain.ListCount(), 4);
     EXPECT_EQ(window.lstMain.ListIndex(), 0);
-    EXPECT_EQ(window.txtTitle.Text(), window.lstMain.List(0));
+    EXPECT_EQ(window.txtTitle.Text(), window.lstMain.List(0).Bytes());
 }
 
 TEST_F(StartUpTest, ADataFolderThatCannotBeCreatedIsNamedAndNothingIsWritten) {

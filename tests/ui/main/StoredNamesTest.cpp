@@ -43,7 +43,7 @@ const std::vector<Entry> kEntries = {
 // The boxes that show an entry: its title as shown, its fields as stored.
 std::vector<std::string> Shown(const Entry& entry) {
     Item item = Sample(entry.item);
-    item.Title = entry.shown;
+    item.Title = StoredName(entry.shown);
     return Fields(item);
 }
 
@@ -176,12 +176,12 @@ TEST_F(StoredNamesTest, TwoNamesThatShowAlikeAreSavedEachToItsOwnFile) {
 // which shows alike, does not.
 TEST_F(StoredNamesTest, AChangeElsewhereIsSeenUnderTheNameThatHasIt) {
     Select(Row(kGinkou));
-    ASSERT_TRUE(WriteBytes(store.ItemPath(kGinkou), BytesOf(Sample("other"))));
+    ASSERT_TRUE(WriteBytes(store.ItemPath(StoredName(kGinkou)), BytesOf(Sample("other"))));
     window.txtCustom[custom::Field1Value].SetText("edited");
     desktop.SetNextAnswers({Answer::No});
     Click(Button::SaveItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmChangedElsewhere}));
-    EXPECT_EQ(ReadBytes(store.ItemPath(kGinkou)), BytesOf(Sample("other")));
+    EXPECT_EQ(ReadBytes(store.ItemPath(StoredName(kGinkou))), BytesOf(Sample("other")));
 
     Select(Row("銀行"));
     window.txtCustom[custom::Field1Value].SetText("edited");

@@ -38,7 +38,7 @@ class UneditedSave : public CommandsFixture, public ::testing::WithParamInterfac
 
     std::string Name() const { return GetParam(); }
     std::string Original() const { return Fixture(Name()); }
-    std::string Path() const { return store.ItemPath(Name()); }
+    std::string Path() const { return store.ItemPath(StoredName(Name())); }
     Files Data() const { return FolderBytes(store.DataFolder()); }
 };
 
@@ -81,7 +81,7 @@ TEST_P(UneditedSave, ABoxPutBackAsShownStillKeepsTheBytes) {
 // An edit writes the boxes, as the fields hold them.
 TEST_P(UneditedSave, AnEditedBoxWritesTheFields) {
     window.txtCustom[custom::Field1Value].SetText("edited");
-    Item item{.Title = Name(),
+    Item item{.Title = StoredName(Name()),
               .URL = window.txtURL.Text(),
               .Custom1Title = window.txtCustom[custom::Field1Title].Text(),
               .Custom1Value = "edited",

@@ -18,6 +18,7 @@
 #include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
+#include "tests/ui/qt/ListRows.h"
 #include "ui/qt/ItemListView.h"
 #include "ui/qt/QtLineEditBox.h"
 #include "ui/qt/main/MainWindow.h"
@@ -238,8 +239,8 @@ TEST(LineBoxWindowTest, APastedLineSavesWithoutItsLineBreak) {
               "\"https://x.example/\"\r\n\"\x83\x8D\x83\x4F\x83\x43\x83\x93ID\"\r\n\"taro\"\r\n"
               "\"PASSWORD\"\r\n\"s3cret\"\r\n\"\x83\x52\x83\x81\x83\x93\x83\x67\"\r\n");
     const auto* list = window.findChild<ItemListView*>(QStringLiteral("lstMain"));
-    ASSERT_EQ(list->Count(), 1);
-    EXPECT_EQ(list->Text(0), QStringLiteral("pasted"));
+    ASSERT_EQ(test::RowCount(*list), 1);
+    EXPECT_EQ(test::RowText(*list, 0), QStringLiteral("pasted"));
 }
 
 }  // namespace

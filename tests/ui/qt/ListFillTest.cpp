@@ -54,13 +54,13 @@ class ListFillTest : public ::testing::Test {
     }
 
     void RemoveItem(const std::string& title) {
-        ASSERT_EQ(store.RemoveItem(title).outcome, RemoveOutcome::Removed);
+        ASSERT_EQ(store.RemoveItem(StoredName(title)).outcome, RemoveOutcome::Removed);
     }
 
     std::vector<std::string> Entries() const {
         std::vector<std::string> entries;
         for (int i = 0; i < list.ListCount(); ++i) {
-            entries.push_back(list.List(i));
+            entries.push_back(list.List(i).Bytes());
         }
         return entries;
     }
