@@ -17,16 +17,10 @@ class ListBox {
     // Removes every entry; afterwards no entry is selected.
     virtual void Clear() = 0;
 
-    // Adds an entry for a stored name (store/FileNames.h); it shows as ShownTitle(name), at its
-    // place in entry order (EntryLess). Taken by value: a whole folder's names move in.
-    virtual void AddItem(std::string storedName) = 0;
-
-    // AddItem for each name, which a list may take in one go.
-    virtual void AddItems(NameList storedNames) {
-        for (const std::string_view name : storedNames) {
-            AddItem(std::string(name));
-        }
-    }
+    // Fills the list that Clear emptied: an entry for each stored name (store/StoredName.h),
+    // shown as ShownTitle(name), in entry order (EntryLess). Taken by value: a whole folder's
+    // names move in, in one go.
+    virtual void AddItems(NameList storedNames) = 0;
 
     virtual int ListCount() const = 0;
 

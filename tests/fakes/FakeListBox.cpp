@@ -12,15 +12,10 @@ void FakeListBox::Clear() {
     index_ = -1;
 }
 
-void FakeListBox::AddItem(std::string text) {
-    const auto place = std::upper_bound(
-        entries_.begin(), entries_.end(), text,
-        [](const std::string& a, const std::string& b) { return EntryLess(a, b); });
-    const auto row = static_cast<int>(place - entries_.begin());
-    entries_.insert(place, std::move(text));
-    if (index_ >= row) {
-        ++index_;
-    }
+void FakeListBox::AddItems(NameList names) {
+    entries_ = names.ToStrings();
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const std::string& a, const std::string& b) { return EntryLess(a, b); });
 }
 
 StoredName FakeListBox::List(int index) const {

@@ -15,7 +15,7 @@ class FakeListBox : public ListBox {
     std::function<void()> onClick;
 
     void Clear() override;
-    void AddItem(std::string text) override;
+    void AddItems(NameList names) override;
     int ListCount() const override { return static_cast<int>(entries_.size()); }
     StoredName List(int index) const override;
     int ListIndex() const override { return index_; }

@@ -31,13 +31,6 @@ void ItemListModel::Fill(NameList names, std::vector<std::uint32_t> order) {
     endResetModel();
 }
 
-void ItemListModel::Insert(int row, std::string_view storedName) {
-    beginInsertRows({}, row, row);
-    names_.Add(storedName);
-    order_.insert(order_.begin() + row, static_cast<std::uint32_t>(names_.size() - 1));
-    endInsertRows();
-}
-
 int ItemListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : Count();
 }

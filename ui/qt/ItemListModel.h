@@ -27,7 +27,6 @@ class ItemListModel : public QAbstractListModel {
     // reports no change of them.
     void Clear();
     void Fill(NameList names, std::vector<std::uint32_t> order);
-    void Insert(int row, std::string_view storedName);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

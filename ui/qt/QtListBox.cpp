@@ -112,16 +112,9 @@ void QtListBox::Clear() {
     view_.Clear();
 }
 
-void QtListBox::AddItem(std::string text) {
-    if (pending_.empty()) {
-        FlushLater();
-    }
-    pending_.Add(text);
-}
-
 void QtListBox::AddItems(NameList texts) {
-    if (!pending_.empty() || texts.empty()) {
-        ListBox::AddItems(std::move(texts));
+    Q_ASSERT(pending_.empty() && model_.Count() == 0);
+    if (texts.empty()) {
         return;
     }
     FlushLater();
@@ -183,14 +176,7 @@ void QtListBox::Flush() const {
         titles.push_back({Head(Keys::Key(keys.bytes.data(), at)), at, i});
     }
     std::sort(titles.begin(), titles.end(), PendingLess{names, keys});
-    if (model_.Count() > 0) {
-        // Only a caller that adds between reads gets here; each title goes to its own place.
-        for (const Pending& title : titles) {
-            InsertSorted(names[title.index]);
-        }
-        return;
-    }
-    // An empty list takes the names in one go, one round of signals, and their order beside
+    // The emptied list takes the names in one go, one round of signals, and their order beside
     // them: the names themselves stay where they are.
     std::vector<std::uint32_t> order;
     order.reserve(titles.size());
@@ -201,23 +187,6 @@ void QtListBox::Flush() const {
     titles = {};
     keys = {};
     model_.Fill(std::move(names), std::move(order));
-}
-
-void QtListBox::InsertSorted(std::string_view stored) const {
-    const std::string shown = ShownTitle(stored);
-    // After the last entry not greater than the new one, as a sorted list box places it.
-    int low = 0;
-    int high = model_.Count();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        const std::string_view other = model_.StoredName(middle);
-        if (EntryLess(shown, stored, ShownTitle(other), other)) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
-    }
-    model_.Insert(low, stored);
 }
 
 }  // namespace torvela

@@ -18,9 +18,8 @@ class ItemListView;
 // The item list on an ItemListView. Entries show their titles and keep their stored names byte
 // for byte, so a file name that is not UTF-8 still names its own file.
 //
-// Added titles wait until the list is next read (or the event loop runs) and then go in
-// together: inserting a whole folder one row at a time would cost a shift of every row below
-// and a round of model signals per title.
+// Added names wait until the list is next read (or the event loop runs) and then go in
+// together, sorted once: a fill is the one way in.
 class QtListBox : public ListBox {
   public:
     explicit QtListBox(ItemListView& view);
@@ -29,7 +28,6 @@ class QtListBox : public ListBox {
     QtListBox& operator=(const QtListBox&) = delete;
 
     void Clear() override;
-    void AddItem(std::string text) override;
     void AddItems(NameList texts) override;
     int ListCount() const override;
     StoredName List(int index) const override;
@@ -39,7 +37,6 @@ class QtListBox : public ListBox {
   private:
     void FlushLater();
     void Flush() const;
-    void InsertSorted(std::string_view stored) const;
 
     ItemListView& view_;
     ItemListModel& model_;

@@ -47,22 +47,8 @@ TEST_P(ListBoxContract, KeepsItsEntriesInEntryOrderWhicheverWayTheyCome) {
     EXPECT_EQ(list.ListIndex(), -1);
 
     list.Clear();
-    for (const std::string& name : names) {
-        list.AddItem(name);
-    }
+    Fill({names.rbegin(), names.rend()});
     EXPECT_EQ(Entries(), expected);
-    EXPECT_TRUE(clicks.empty());
-}
-
-TEST_P(ListBoxContract, AnEntryAddedToAFilledListKeepsTheSelectionOnItsEntry) {
-    Fill({"a", "c"});
-    list.SetListIndex(1);
-    clicks.clear();
-
-    list.AddItem("b");
-
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(list.ListIndex(), 2);
     EXPECT_TRUE(clicks.empty());
 }
 

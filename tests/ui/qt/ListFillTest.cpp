@@ -45,6 +45,14 @@ class ListFillTest : public ::testing::Test {
         });
     }
 
+    void Fill(const std::vector<std::string>& names) {
+        NameList listed;
+        for (const std::string& name : names) {
+            listed.Add(name);
+        }
+        list.AddItems(std::move(listed));
+    }
+
     // The widget outlives the members the handler uses.
     ~ListFillTest() override { widget.disconnect(); }
 
@@ -191,29 +199,8 @@ TEST_F(ListFillTest, ReloadOverASelectionReportsOnlyTheClearAndTheNewFirstEntry)
     EXPECT_EQ(status.PanelText(2), "1/4");
 }
 
-// Titles added to a list that already has entries go to their places around the selection,
-// which stays on its entry without a report.
-TEST_F(ListFillTest, AddingToAFilledListKeepsTheSelectedEntry) {
-    list.AddItem("d");
-    list.AddItem("b");
-    list.SetListIndex(1);
-    ASSERT_EQ(rowsReported, std::vector<int>{1});
-
-    list.AddItem("\xff");
-    list.AddItem("a");
-    list.AddItem("C");
-    list.AddItem("c");
-
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"a", "b", "C", "c", "d", "\xff"}));
-    EXPECT_EQ(Shown(), AsShown(Entries()));
-    EXPECT_EQ(list.ListIndex(), 4);
-    EXPECT_EQ(list.List(list.ListIndex()), "d");
-    EXPECT_EQ(rowsReported, std::vector<int>{1});
-}
-
 // Titles made of pieces that share starts, among them cut-off and stray UTF-8 bytes, so that
-// common starts end inside characters. The list must sort them exactly as EntryLess does, both
-// when it is filled in one go and when titles go into a list that has entries already.
+// common starts end inside characters. The list must sort them exactly as EntryLess does.
 TEST_F(ListFillTest, ManyTitlesSharingTheirStartsAreInTitleOrder) {
     const std::vector<std::string> pieces = {
         "a",    "A",        "b",    "ａ",           "Ａ",           " ",
@@ -232,14 +219,7 @@ TEST_F(ListFillTest, ManyTitlesSharingTheirStartsAreInTitleOrder) {
     std::vector<std::string> titles(unique.begin(), unique.end());
     std::shuffle(titles.begin(), titles.end(), random);
 
-    const std::size_t half = titles.size() / 2;
-    for (std::size_t i = 0; i < half; ++i) {
-        list.AddItem(titles[i]);
-    }
-    ASSERT_EQ(list.ListCount(), static_cast<int>(half));
-    for (std::size_t i = half; i < titles.size(); ++i) {
-        list.AddItem(titles[i]);
-    }
+    Fill(titles);
 
     std::sort(titles.begin(), titles.end(),
               [](const std::string& a, const std::string& b) { return EntryLess(a, b); });
@@ -285,9 +265,7 @@ TEST_F(ListFillTest, AFolderOfNamesOfEveryKindIsInEntryOrder) {
     ASSERT_GT(decoded, 300);
     ASSERT_LT(shownTitles.size() + 100, titles.size());
 
-    for (const std::string& title : titles) {
-        list.AddItem(title);
-    }
+    Fill(titles);
 
     std::sort(titles.begin(), titles.end(),
               [](const std::string& a, const std::string& b) { return EntryLess(a, b); });
@@ -296,8 +274,7 @@ TEST_F(ListFillTest, AFolderOfNamesOfEveryKindIsInEntryOrder) {
 }
 
 TEST_F(ListFillTest, AddedTitlesReachTheWidgetOnceTheEventLoopRuns) {
-    list.AddItem("b");
-    list.AddItem("a");
+    Fill({"b", "a"});
 
     QCoreApplication::processEvents();
 
@@ -306,20 +283,15 @@ TEST_F(ListFillTest, AddedTitlesReachTheWidgetOnceTheEventLoopRuns) {
     EXPECT_TRUE(rowsReported.empty());
 }
 
-// One posted flush serves every title added before it runs, and a later one is posted once it
-// has.
-TEST_F(ListFillTest, TitlesAddedAroundAReadReachTheWidgetOnceTheEventLoopRuns) {
-    list.AddItem("b");
+// A fill after the list was read and emptied posts a flush of its own.
+TEST_F(ListFillTest, AFillAfterAReadReachesTheWidgetOnceTheEventLoopRuns) {
+    Fill({"b"});
     ASSERT_EQ(list.ListCount(), 1);
-    list.AddItem("c");
+    list.Clear();
+    Fill({"c", "a"});
 
     QCoreApplication::processEvents();
-    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("b"), QStringLiteral("c")}));
-
-    list.AddItem("a");
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b"),
-                                             QStringLiteral("c")}));
+    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("a"), QStringLiteral("c")}));
     EXPECT_TRUE(rowsReported.empty());
 }
 
