@@ -332,6 +332,10 @@ bool IsFolder(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool NoSuchFileIn(SystemError error, const std::string& folder) {
+    return error.code == ENOENT && IsFolder(folder);
+}
+
 SystemError MakeFolder(const std::string& path) {
     return sys::Mkdir(path.c_str(), 0700) == 0 ? SystemError{} : LastSystemError();
 }

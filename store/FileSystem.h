@@ -77,6 +77,9 @@ bool IsRegularFile(const std::string& path);
 // ignored, a path may open a file whose name differs.
 bool HasEntry(const std::string& folder, std::string_view name);
 bool IsFolder(const std::string& path);
+// Whether a call on a file in the folder found no such file: without the folder itself, nothing
+// in it can be "not found", and that is another failure.
+bool NoSuchFileIn(SystemError error, const std::string& folder);
 // Private to the user: the folder holds passwords in plain text.
 SystemError MakeFolder(const std::string& path);
 

@@ -240,9 +240,8 @@ RemoveResult ItemStore::RemoveItem(const StoredName& title) const {
     if (!error) {
         return {};
     }
-    // Without the folder nothing in it can be "not found", as for a save.
-    const bool notFound = error.code == ENOENT && fs::IsFolder(dataFolder_);
-    return {notFound ? RemoveOutcome::NotFound : RemoveOutcome::Failed, error};
+    return {fs::NoSuchFileIn(error, dataFolder_) ? RemoveOutcome::NotFound : RemoveOutcome::Failed,
+            error};
 }
 
 }  // namespace torvela

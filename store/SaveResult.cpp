@@ -1,7 +1,5 @@
 #include "store/SaveResult.h"
 
-#include <cerrno>
-
 #include "store/FileSystem.h"
 
 namespace torvela {
@@ -10,7 +8,7 @@ SaveResult ResultOfCall(SystemError error, const std::string& folder) {
     if (!error) {
         return {};
     }
-    if (error.code == ENOENT && fs::IsFolder(folder)) {
+    if (fs::NoSuchFileIn(error, folder)) {
         return {SaveOutcome::NotFound, error};
     }
     return {SaveOutcome::Failed, error};

@@ -25,8 +25,7 @@ struct [[nodiscard]] SaveResult {
     bool operator==(const SaveResult&) const = default;
 };
 
-// The result of a file-system call that gave this error (or none) on a file in the
-// folder. Without the folder nothing in it can be "not found": that is another failure.
+// The result of a file-system call that gave this error (or none) on a file in the folder.
 SaveResult ResultOfCall(SystemError error, const std::string& folder);
 
 }  // namespace torvela

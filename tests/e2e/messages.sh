@@ -11,14 +11,6 @@ printf '"https://beta.example/"\r\n"ID"\r\n"jiro"\r\n"PIN"\r\n"5678"\r\n"b"\r\n'
 cp "$items/beta.txt" "$items/folder.txt"
 start_main_window "$1" "$items"
 
-select_entry() {
-    local down
-    click_first_entry "$window"
-    for ((down = 0; down < $1; down++)); do
-        xdotool key Down
-    done
-}
-
 # Clicks the button, expects a message box of that title, keeps its picture as $3 and closes it.
 expect_message() {
     local button=$1 title=$2 shot=$3 message
@@ -33,7 +25,7 @@ expect_message() {
 # in Japanese.
 rm "$program/data/folder.txt"
 mkdir "$program/data/folder.txt"
-select_entry 2
+select_entry "$window" 2
 [ "$(box_text "$window" txtTitle)" = "folder" ] || fail "entry 2 is not the folder"
 comment=$(box_text "$window" txtText)
 [ "$comment" = "$(printf '（このファイルを読み込めません。\n理由: ファイルではなくフォルダです。）')" ] ||
@@ -42,10 +34,10 @@ expect_message SaveItem "ファイルを開けません。" "$shots/messages-unr
 
 # A taken title, and a file another program removed since it was shown: refused alike before,
 # with the same words.
-select_entry 0
+select_entry "$window" 0
 type_into_box "$window" txtTitle "beta"
 expect_message SaveItem "ファイルを開けません。" "$shots/messages-taken.png"
-select_entry 1
+select_entry "$window" 1
 [ "$(box_text "$window" txtTitle)" = "beta" ] || fail "entry 1 is not beta"
 rm "$program/data/beta.txt"
 type_into_box "$window" txtURL "https://edited.example/"
@@ -60,7 +52,7 @@ done | sort -u | wc -l)
 
 # A name the file system refuses: a save and a shortcut are writes the disk refused.
 long=$(printf 'x%.0s' $(seq 1 300))
-select_entry 0
+select_entry "$window" 0
 paste_into_box "$window" txtTitle "$long"
 expect_message SaveItem "ファイルを書き込めません。" "$shots/messages-save-name-too-long.png"
 expect_message WriteShortcut "ファイルを書き込めません。" "$shots/messages-shortcut-name-too-long.png"

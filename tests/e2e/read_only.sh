@@ -56,11 +56,8 @@ xdotool windowactivate --sync "$window"
 # Selects entry $1 and saves it with a new URL; the save must be refused with a message titled
 # $3.
 refused_save() {
-    local index=$1 title=$2 refusal=$3 down
-    click_first_entry "$window"
-    for ((down = 0; down < index; down++)); do
-        xdotool key Down
-    done
+    local index=$1 title=$2 refusal=$3
+    select_entry "$window" "$index"
     [ "$(box_text "$window" txtTitle)" = "$title" ] || fail "entry $index is not $title"
     if [ "$title" = locked ]; then
         comment=$(box_text "$window" txtText)

@@ -9,18 +9,9 @@ start_main_window "$1" "$fixtures"
 titles=("five-lines" "lone-cr-in-url" "nec-ibm-rows")
 inode() { stat -c %i "$program/data/$1.txt"; }
 
-# Selects entry $1 of the list by the keyboard, as a person browses it.
-select_entry() {
-    local down
-    click_first_entry "$window"
-    for ((down = 0; down < $1; down++)); do
-        xdotool key Down
-    done
-}
-
 for i in "${!titles[@]}"; do
     title=${titles[$i]}
-    select_entry "$i"
+    select_entry "$window" "$i"
     [ "$(box_text "$window" txtTitle)" = "$title" ] || fail "entry $i is not $title"
     before=$(inode "$title")
     click_button "$window" SaveItem
@@ -29,7 +20,7 @@ for i in "${!titles[@]}"; do
 done
 
 # A new title renames the file; its bytes stay.
-select_entry 1
+select_entry "$window" 1
 type_into_box "$window" txtTitle "renamed"
 click_button "$window" SaveItem
 poll 30 test -f "$program/data/renamed.txt" || fail "the new title did not save"

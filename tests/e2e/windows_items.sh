@@ -11,10 +11,7 @@ inode() { stat -c %i "$program/data/$1.txt"; }
 
 for i in "${!titles[@]}"; do
     title=${titles[$i]}
-    click_first_entry "$window"
-    for ((down = 0; down < i; down++)); do
-        xdotool key Down
-    done
+    select_entry "$window" "$i"
     shown=$(box_text "$window" txtTitle)
     [ "$shown" = "$title" ] || fail "entry $i shows '$shown', not '$title'"
     before=$(inode "$title")

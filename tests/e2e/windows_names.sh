@@ -54,10 +54,7 @@ entry_text() {
 }
 
 for i in "${!names[@]}"; do
-    click_first_entry "$window"
-    for ((down = 0; down < i; down++)); do
-        xdotool key Down
-    done
+    select_entry "$window" "$i"
     entry=$(entry_text)
     [ "$entry" = "${shown[$i]}" ] || fail "entry $i is listed as '$entry', not '${shown[$i]}'"
     title=$(box_text "$window" txtTitle)

@@ -210,6 +210,15 @@ click_first_entry() {
     click_in "$1" lstMain 480 90 "${@:2}"
 }
 
+# Selects entry $2 (0 the first) of the window's list by the keyboard, as a person browses it.
+select_entry() {
+    local window=$1 index=$2 down
+    click_first_entry "$window"
+    for ((down = 0; down < index; down++)); do
+        xdotool key Down
+    done
+}
+
 # Moves the pointer to $3,$4 twips from the top-left corner of what the layout names $2.
 move_in() {
     local window=$1 name=$2 right=$3 down=$4

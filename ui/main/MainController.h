@@ -33,9 +33,8 @@ class MainController {
     // that the list is never empty. A failed listing writes nothing.
     std::optional<FolderProblem> ReloadItemListKeepingAnItem();
 
-    // Whether the boxes were filled with the whole of the selected item: only then may a save
-    // replace its file with them.
-    bool ShownItemIsWhole() const { return shownState_ == ReadState::Whole; }
+    // How much of the selected item the boxes were filled with: only when they hold the whole of
+    // it may a save replace its file with them.
     ReadState ShownItemState() const { return shownState_; }
     // Why the shown item could not be read, when it is Unreadable.
     SystemError ShownReadError() const { return shownError_; }

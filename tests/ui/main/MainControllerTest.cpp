@@ -207,7 +207,7 @@ TEST_F(MainControllerTest, AnItemFileRemovedBehindTheProgramShowsEmptyFieldsAndW
 
     EXPECT_EQ(Boxes(),
               (std::vector<std::string>{"b", "", "", "", "", "", test::UnreadableComment(ENOENT)}));
-    EXPECT_FALSE(controller.ShownItemIsWhole());
+    EXPECT_NE(controller.ShownItemState(), ReadState::Whole);
     EXPECT_EQ(window.txtCustom[custom::Field2Value].PasswordChar(), "");
     EXPECT_EQ(window.staMain.PanelText(2), "2/2");
 }

@@ -116,17 +116,17 @@ TEST_P(SelectedFile, ShowsTheFieldsAsTheStoreReadsThemAndChangesNothing) {
     if (GetParam().unreadable != 0) {
         EXPECT_EQ(Boxes(), (Names{"beta", "", "", "", "", "",
                                   test::UnreadableComment(GetParam().unreadable)}));
-        EXPECT_FALSE(controller.ShownItemIsWhole());
+        EXPECT_NE(controller.ShownItemState(), ReadState::Whole);
     } else if (GetParam().inPart) {
         Names stored = Fields(store.ReadItem("beta").item);
         stored.pop_back();
         Names shown = Boxes();
         shown.pop_back();
         EXPECT_EQ(shown, stored);
-        EXPECT_FALSE(controller.ShownItemIsWhole());
+        EXPECT_NE(controller.ShownItemState(), ReadState::Whole);
     } else {
         EXPECT_EQ(Boxes(), ShownFields(store.ReadItem("beta").item));
-        EXPECT_TRUE(controller.ShownItemIsWhole());
+        EXPECT_EQ(controller.ShownItemState(), ReadState::Whole);
     }
     EXPECT_EQ(window.txtTitle.Text(), "beta");
     if (GetParam().url) {

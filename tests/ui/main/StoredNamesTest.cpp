@@ -77,7 +77,7 @@ TEST_F(StoredNamesTest, EachEntryShowsItsTitleDecodedAndItsOwnItem) {
     for (std::size_t i = 0; i < kEntries.size(); ++i) {
         window.lstMain.SetListIndex(static_cast<int>(i));
         EXPECT_EQ(Boxes(), Shown(kEntries[i])) << kEntries[i].shown;
-        EXPECT_TRUE(controller.ShownItemIsWhole());
+        EXPECT_EQ(controller.ShownItemState(), ReadState::Whole);
 
         desktop.calls.clear();
         commands.lstMain_DblClick();

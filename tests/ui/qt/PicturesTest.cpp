@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "generated/IconSizes.h"
+#include "tests/ui/qt/ImageColours.h"
 
 namespace torvela {
 namespace {
@@ -45,15 +46,7 @@ QImage Shown(PictureName name, qreal scale) {
     return Argb(Picture(name).pixmap(QSize(16, 16), scale).toImage());
 }
 
-std::set<QRgb> Colours(const QImage& image) {
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            colours.insert(image.pixel(x, y));
-        }
-    }
-    return colours;
-}
+using test::Colours;
 
 std::string Describe(const Named& picture, qreal scale) {
     return std::string(picture.file) + " at " + std::to_string(scale);

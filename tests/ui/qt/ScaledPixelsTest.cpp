@@ -18,6 +18,7 @@
 #include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
+#include "tests/ui/qt/ImageColours.h"
 #include "ui/main/MainLayout.h"
 #include "ui/qt/Pictures.h"
 #include "ui/qt/Twips.h"
@@ -222,15 +223,7 @@ PictureName PictureOf(const main_layout::PictureButton& button) {
     return *button.picture;
 }
 
-std::set<QRgb> Colours(const QImage& image) {
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            colours.insert(image.pixel(x, y));
-        }
-    }
-    return colours;
-}
+using test::Colours;
 
 // Where two pictures of one size differ first, as "x,y"; empty when they agree.
 std::string FirstDifference(const QImage& shown, const QImage& expected) {
