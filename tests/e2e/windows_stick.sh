@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The items on an exFAT stick, mounted through FUSE as a Linux desktop mounts it: the data folder
 # is a link to a folder on the stick, which holds a file written on Windows as "B.TXT". Start-up,
-# a save, a change of letter case, a taken title in another case, a new item and a delete.
-# Mounting needs root: elsewhere the journey is skipped (77) with the reason.
+# a save, a change of letter case, a taken title in another case, a new item and a delete, by an
+# ordinary user, who may not set the mode of what root's mount holds. Mounting needs root:
+# elsewhere the journey is skipped (77) with the reason.
 source "$(dirname "$0")/xsession.sh"
 
-stick=$e2e_scratch/stick
+start_x
+prepare_ordinary_user
+stick=$user_scratch/stick
 mount_windows_disk exfat "$stick"
 
 mkdir -p "$stick/torvela"
@@ -13,11 +16,12 @@ printf '"https://alpha.example/"\r\n"ID"\r\n"a"\r\n"PASSWORD"\r\n"p"\r\n"alpha"\
 printf '"https://bravo.example/"\r\n"ID"\r\n"b"\r\n"PASSWORD"\r\n"p"\r\n"bravo"\r\n' >"$stick/torvela/B.TXT"
 cp "$stick/torvela/B.TXT" "$e2e_scratch/bravo"
 
-start_x
-program=$e2e_scratch/program
+program=$user_scratch/program
 mkdir -p "$program"
 ln -s "$stick/torvela" "$program/data"
-start_program "$1" "$program"
+copy_program "$1" "$program"
+give_to_user "$program"
+run_program "$program" "${as_user[@]}"
 window=$(wait_for_window "Torvela 1.0")
 xdotool windowactivate --sync "$window"
 

@@ -122,6 +122,18 @@ TEST_F(LinkedItemsTest, AnItemTurnedIntoALinkWhileShownIsSavedThroughIt) {
     EXPECT_EQ(store_.ChangeSince("memo", *saved.fingerprint), FileChange::Changed);
 }
 
+// A link named in code page 932, as a folder copied from Windows has them: 銀行.txt.
+TEST_F(LinkedItemsTest, ALinkNamedInCodePage932IsSavedThroughUnderItsName) {
+    const StoredName ginkou(std::string("\x8b\xe2\x8d\x73"));
+    ASSERT_EQ(::rename((data_ + "/bank.txt").c_str(), store_.ItemPath(ginkou).c_str()), 0);
+
+    EXPECT_EQ(store_.ListTitles().titles.ToStrings(), Names{ginkou.Bytes()});
+    EXPECT_EQ(store_.SaveItem(ginkou, Sample(ginkou.Bytes(), "edited")), SaveResult{});
+
+    EXPECT_EQ(LinkTarget(ginkou.Bytes()), "../synced/bank.txt");
+    EXPECT_EQ(Synced(), Encoded(Sample(ginkou.Bytes(), "edited")));
+}
+
 // A link that leads nowhere, or to a folder, is not an item; the template is still written when
 // such links are all there is.
 TEST_F(LinkedItemsTest, ALinkToNothingOrAFolderIsNoItem) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
@@ -138,6 +139,24 @@ TEST_P(WindowsDisks, AnyLetterCaseOfTxtWhereTitleDotTxtOpensIt) {
     EXPECT_EQ(store_.ReadItem("B").item, Sample("B", "saved"));
     EXPECT_EQ(store_.RemoveItem("e"), RemoveResult{});
     EXPECT_EQ(Titles(), (Names{"B", "a"}));
+}
+
+// ntfs-3g keeps symbolic links: an item linked to a file elsewhere on the drive is saved through
+// the link, which stays; its delete leaves the file. FAT and exFAT have no links.
+TEST_P(WindowsDisks, ALinkedItemIsSavedThroughTheLinkWhereLinksExist) {
+    const std::string elsewhere = temp_.Path("disk") + "/synced";
+    ASSERT_EQ(::mkdir(elsewhere.c_str(), 0777), 0);
+    ASSERT_TRUE(test::WriteBytes(elsewhere + "/bank.txt", kFormer));
+    if (::symlink("../synced/bank.txt", (data_ + "/bank.txt").c_str()) != 0) {
+        GTEST_SKIP() << test::KindName(GetParam().kind) << " keeps no symbolic links";
+    }
+
+    EXPECT_EQ(Titles(), Names{"bank"});
+    EXPECT_EQ(store_.SaveItem("bank", Sample("bank", "through")), SaveResult{});
+    EXPECT_EQ(test::ReadBytes(elsewhere + "/bank.txt"), Encoded(Sample("bank", "through")));
+    EXPECT_EQ(OnDisk(), (Files{{"bank.txt", "<other>"}}));
+    EXPECT_EQ(store_.RemoveItem("bank"), RemoveResult{});
+    EXPECT_EQ(FolderBytes(elsewhere), (Files{{"bank.txt", Encoded(Sample("bank", "through"))}}));
 }
 
 std::string DiskName(const ::testing::TestParamInfo<Disk>& info) {
