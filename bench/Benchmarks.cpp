@@ -289,16 +289,16 @@ struct SaveInPlaceFloor {
 };
 
 // The check every save makes first, on the saved item made an hour old before it is shown, as the
-// items of a collection in use are: one stat when nobody changed it.
+// items of a collection in use are: a read of it, whatever its stamps say.
 struct ChangeCheck {
     explicit ChangeCheck(int size) : store(SharedFolder(size).Path()) {
         const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
         ok = ::utimensat(AT_FDCWD, store.ItemPath(title).c_str(), times, 0) == 0;
         const std::optional<ItemFingerprint> read = store.ReadItem(title).fingerprint;
-        ok = ok && read && read->settled;
+        ok = ok && read;
         shown = read.value_or(ItemFingerprint{});
     }
-    void Step() { ok = ok && store.ChangeSince(title, shown) == FileChange::Unchanged; }
+    void Step() { ok = ok && store.ChangeSince(title, shown).change == FileChange::Unchanged; }
     std::string Problem() const { return ok ? "" : "the check did not find the file unchanged"; }
 
     ItemStore store;
@@ -308,14 +308,13 @@ struct ChangeCheck {
 };
 
 struct ChangeCheckFloor {
-    explicit ChangeCheckFloor(int size) : folder(SharedFolder(size).Path()) {}
-    void Step() {
-        struct stat st {};
-        benchmark::DoNotOptimize(::stat(ItemFile(folder, title).c_str(), &st));
-    }
+    explicit ChangeCheckFloor(int size)
+        : folder(SharedFolder(size).Path()), shown(ReadWhole(ItemFile(folder, title))) {}
+    void Step() { benchmark::DoNotOptimize(Unchanged(ItemFile(folder, title), shown)); }
 
     std::string folder;
     std::string title = SavedItem().Title.Bytes();
+    FileRead shown;
 };
 
 // Back and forth between two titles; the item ends under its own title again.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -9,8 +10,8 @@
 namespace torvela::bench {
 namespace {
 
-// FAT keeps modification times to 2 s: a write within that of the last one may not move it.
-constexpr long kSettleSeconds = 2;
+// What statfs() calls every FUSE file system.
+constexpr long kFuse = 0x65735546;
 
 // Each direction opens its converter once for the whole run: opening one costs more than a file.
 std::string Convert(iconv_t cd, std::string_view in) {
@@ -37,12 +38,6 @@ std::string Encode(std::string_view text) {
     return Convert(encoder, text);
 }
 
-bool SameStat(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
-           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
-}
-
 }  // namespace
 
 std::string ItemFile(const std::string& folder, std::string_view storedName) {
@@ -53,9 +48,11 @@ std::string ItemFile(const std::string& folder, std::string_view storedName) {
 
 FileRead ReadWhole(const std::string& path) {
     FileRead read;
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &read.began);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0 || ::fstat(fd, &read.st) != 0 || !S_ISREG(read.st.st_mode)) {
+    struct statfs disk {};
+    if (fd < 0 || ::fstat(fd, &read.st) != 0 || !S_ISREG(read.st.st_mode) ||
+        ::fstatfs(fd, &disk) != 0 ||
+        (disk.f_type == kFuse && ::fcntl(fd, F_SETFL, O_NONBLOCK | O_DIRECT) != 0)) {
         throw std::runtime_error("cannot read " + path);
     }
     char buffer[64 * 1024];
@@ -68,12 +65,7 @@ FileRead ReadWhole(const std::string& path) {
 }
 
 bool Unchanged(const std::string& path, const FileRead& seen) {
-    struct stat now {};
-    if (::stat(path.c_str(), &now) != 0) {
-        return false;
-    }
-    const bool settled = seen.st.st_mtim.tv_sec + kSettleSeconds < seen.began.tv_sec;
-    return (settled && SameStat(now, seen.st)) || ReadWhole(path).bytes == seen.bytes;
+    return ReadWhole(path).bytes == seen.bytes;
 }
 
 Fields DecodeFields(std::string_view bytes) {

@@ -14,19 +14,19 @@ namespace torvela::bench {
 // The item file of a stored name in the folder.
 std::string ItemFile(const std::string& folder, std::string_view storedName);
 
-// A file as a read saw it: its bytes, its stat as the read opened it and the coarse time the
-// read began, which a later save compares with to tell another program's change.
+// A file as a read saw it: its bytes, and its stat as the read opened it, for the mode a save
+// keeps.
 struct FileRead {
     std::string bytes;
     struct stat st {};
-    timespec began{};
 };
 
-// The whole file, which must be a regular one (a FIFO must not block the open).
+// The whole file, which must be a regular one (a FIFO must not block the open), read past the
+// page cache on a FUSE mount, whose cached size may be out of date.
 FileRead ReadWhole(const std::string& path);
 
-// Whether the file still holds what the read saw: by its stat alone when the read came well
-// after its last change, else by its bytes.
+// Whether the file still holds what the read saw, by its bytes: a network mount's stat may be a
+// cached answer.
 bool Unchanged(const std::string& path, const FileRead& seen);
 
 // The six fields of an item file (URL, the custom fields, the comment), from one conversion of

@@ -74,6 +74,20 @@ std::string_view CallName(Call call) {
             return "readdir";
         case Call::Access:
             return "faccessat";
+        case Call::Lstat:
+            return "lstat";
+        case Call::Stat:
+            return "stat";
+        case Call::Fstat:
+            return "fstat";
+        case Call::Fstatat:
+            return "fstatat";
+        case Call::Fstatfs:
+            return "fstatfs";
+        case Call::Fcntl:
+            return "fcntl";
+        case Call::Realpath:
+            return "realpath";
     }
     return "?";
 }

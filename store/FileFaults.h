@@ -25,6 +25,13 @@ enum class Call {
     Opendir,
     Readdir,
     Access,
+    Lstat,
+    Stat,
+    Fstat,
+    Fstatat,
+    Fstatfs,
+    Fcntl,
+    Realpath,
 };
 
 std::string_view CallName(Call call);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -10,6 +11,9 @@
 #include "store/FileNames.h"
 #include "store/FileSystem.h"
 #include "store/ItemFormat.h"
+#include "store/MoveFile.h"
+#include "store/Rewrite.h"
+#include "store/SystemCalls.h"
 #include "store/TempFiles.h"
 #include "store/Utf8.h"
 
@@ -17,7 +21,7 @@ namespace torvela {
 
 namespace {
 
-constexpr std::string_view kExtension = ".txt";
+constexpr std::string_view kExtension = kItemExtension;
 
 bool EndsWithExtensionInAnyCase(std::string_view name) {
     return name.size() >= kExtension.size() &&
@@ -55,15 +59,29 @@ Prepared Prepare(const Item& item, std::optional<std::string_view> asRead) {
 }
 
 // "B.TXT" is an item where letter case is ignored, since "B.txt" opens it; where case counts,
-// "B.txt" opens nothing, or another file, which the folder then lists under that very name.
-std::vector<std::string> TitlesOpenedAsItems(const ItemStore& store, const NameList& titles,
-                                             std::vector<std::string> otherCase) {
+// "B.txt" opens nothing, or another file, which the folder then lists under that very name. It
+// keeps its ending, so that it is written under the name it has.
+struct OpenedAsItems {
+    std::vector<StoredName> titles;
+    SystemError error;  // the first look-up that could not tell
+};
+
+OpenedAsItems TitlesOpenedAsItems(const ItemStore& store, const NameList& titles,
+                                  const std::vector<std::string>& otherCase) {
     const std::unordered_set<std::string_view> listed(titles.begin(), titles.end());
-    std::vector<std::string> opened;
-    for (std::string& name : otherCase) {
-        name.resize(name.size() - kExtension.size());
-        if (!listed.contains(name) && fs::IsRegularFile(store.ItemPath(StoredName(name)))) {
-            opened.push_back(std::move(name));
+    OpenedAsItems opened;
+    for (const std::string& name : otherCase) {
+        const std::string_view title =
+            std::string_view(name).substr(0, name.size() - kExtension.size());
+        if (listed.contains(title)) {
+            continue;
+        }
+        const fs::Lookup regular = fs::IsRegularFile(store.ItemPath(StoredName(title)));
+        if (regular.error && !opened.error) {
+            opened.error = regular.error;
+        }
+        if (regular.found) {
+            opened.titles.emplace_back(title, std::string_view(name).substr(title.size()));
         }
     }
     return opened;
@@ -76,17 +94,23 @@ ItemStore::ItemStore(std::string dataFolder) : dataFolder_(std::move(dataFolder)
 // Made in one allocation: every read and save makes one or two.
 std::string ItemStore::ItemPath(const StoredName& title) const {
     const std::string& name = title.Bytes();
+    const std::string_view extension = title.Extension();
     std::string path;
-    path.reserve(dataFolder_.size() + 1 + name.size() + kExtension.size());
-    return path.append(dataFolder_).append("/").append(name).append(kExtension);
+    path.reserve(dataFolder_.size() + 1 + name.size() + extension.size());
+    return path.append(dataFolder_).append("/").append(name).append(extension);
 }
 
 SystemError ItemStore::CreateDataFolder() const {
-    if (fs::IsFolder(dataFolder_)) {
-        return {};
+    if (const fs::Lookup there = fs::IsFolder(dataFolder_); there.error || there.found) {
+        return there.error;
     }
     const SystemError error = fs::MakeFolder(dataFolder_);
-    return error.code == EEXIST && fs::IsFolder(dataFolder_) ? SystemError{} : error;
+    if (error.code != EEXIST) {
+        return error;
+    }
+    // Made meanwhile by another copy of the program, or something else that bears its name.
+    const fs::Lookup there = fs::IsFolder(dataFolder_);
+    return there.error || there.found ? there.error : error;
 }
 
 SystemError ItemStore::CheckWritable() const {
@@ -98,13 +122,23 @@ void ItemStore::RemoveLeftovers(const TitleListing& listing) const {
         // What cannot be removed now is tried again at the next start.
         static_cast<void>(fs::RemoveFile(dataFolder_ + "/" + name));
     }
+    // A save through a link writes its temporary file beside the file the link leads to.
+    std::set<std::string> beside;
+    for (const std::string& link : listing.links) {
+        const fs::Target target = fs::InspectTarget(dataFolder_, dataFolder_ + "/" + link);
+        if (target.link && target.folder != dataFolder_ && beside.insert(target.folder).second) {
+            fs::RemoveLeftoverTempFiles(target.folder);
+        }
+    }
 }
 
 TitleListing ItemStore::ListTitles() const {
     // An item file is always opened as title + ".txt".
     fs::Listing listing = fs::ListRegularFiles(dataFolder_, kExtension);
-    TitleListing result{
-        .titles = std::move(listing.names), .error = listing.error, .leftovers = {}};
+    TitleListing result{.titles = std::move(listing.names),
+                        .error = listing.error,
+                        .leftovers = {},
+                        .links = std::move(listing.links)};
     std::vector<std::string> otherCase;
     for (std::string& name : listing.others) {
         if (EndsWithExtensionInAnyCase(name)) {
@@ -114,8 +148,12 @@ TitleListing ItemStore::ListTitles() const {
         }
     }
     if (!otherCase.empty()) {
-        for (const std::string& title : TitlesOpenedAsItems(*this, result.titles, otherCase)) {
-            result.titles.Add(title);
+        const OpenedAsItems opened = TitlesOpenedAsItems(*this, result.titles, otherCase);
+        for (const StoredName& title : opened.titles) {
+            result.titles.Add(title.Bytes(), title.Extension());
+        }
+        if (!result.error) {
+            result.error = opened.error;
         }
     }
     return result;
@@ -153,29 +191,35 @@ ItemRead ItemStore::ReadItem(const StoredName& title) const {
         // A part of an item must never be saved back over the whole of it.
         result.item.Comment += kReplacementCharacter;
     } else {
-        result.fingerprint = ItemFingerprint{read.stamp, read.settled, std::move(read.bytes)};
+        result.fingerprint = ItemFingerprint{std::move(read.bytes)};
     }
     return result;
 }
 
-FileChange ItemStore::ChangeSince(const StoredName& title, const ItemFingerprint& seen) const {
+ChangeCheck ItemStore::ChangeSince(const StoredName& title, const ItemFingerprint& seen) const {
     if (NamesNoFile(title)) {
-        return FileChange::Gone;
+        return {FileChange::Gone};
     }
-    const std::string path = ItemPath(title);
-    const fs::Stamped now = fs::StampOf(path);
-    if (now.error.code == ENOENT || now.error.code == ENOTDIR) {
-        return FileChange::Gone;
-    }
-    if (!now.error && seen.settled && now.stamp == seen.stamp) {
-        return FileChange::Unchanged;
-    }
-    const fs::ReadResult read = fs::ReadFile(path, kMaxItemFileBytes);
+    const fs::ReadResult read = fs::ReadFile(ItemPath(title), kMaxItemFileBytes);
     if (read.error.code == ENOENT) {
-        return FileChange::Gone;
+        // Gone only from a folder that stands: without it (a stick pulled out, a mount ended),
+        // nothing can be told of the file.
+        const fs::Lookup folder = fs::IsFolder(dataFolder_);
+        if (folder.error) {
+            return {FileChange::Unknown, folder.error};
+        }
+        return folder.found ? ChangeCheck{FileChange::Gone}
+                            : ChangeCheck{FileChange::Unknown, read.error};
     }
-    return !read.error && !read.truncated && read.bytes == seen.bytes ? FileChange::Unchanged
-                                                                      : FileChange::Changed;
+    // A folder in the item's place is an answer: something else stands there now.
+    if (read.error.code == EISDIR) {
+        return {FileChange::Changed};
+    }
+    if (read.error) {
+        return {FileChange::Unknown, read.error};
+    }
+    return {!read.truncated && read.bytes == seen.bytes ? FileChange::Unchanged
+                                                        : FileChange::Changed};
 }
 
 std::string ItemStore::ReadStoredUrl(const StoredName& title) const {
@@ -206,42 +250,32 @@ SaveResult ItemStore::SaveItem(const StoredName& oldTitle, const Item& item,
     if (NamesNoFile(oldTitle)) {
         return {SaveOutcome::NotFound, {ENOENT}};
     }
-    const std::string newPath = ItemPath(item.Title);
-    // Where letter case is ignored the new path may open the item's own file, or another under
-    // a name that differs in case: the rename tells those apart.
-    if (fs::IsRegularFile(newPath) &&
-        fs::HasEntry(dataFolder_, std::string(item.Title.Bytes()).append(kExtension))) {
-        return {SaveOutcome::TitleTaken};
-    }
-    const std::string oldPath = ItemPath(oldTitle);
-    // The rename needs only the folder's permission; the write after it, the file's.
-    if (const SystemError error = fs::CheckMayReplace(oldPath)) {
-        return ResultOfCall(error, dataFolder_);
-    }
-    if (const SystemError error = fs::RenameNoReplace(oldPath, newPath)) {
-        return ResultOfCall(error, dataFolder_);
-    }
-    // A failure here leaves the renamed file with its former content; nothing is undone.
-    if (const SystemError error = fs::ReplaceFile(dataFolder_, newPath, prepared.bytes)) {
-        return {SaveOutcome::RenamedNotWritten, error};
-    }
-    return {};
+    // Whether the new title is taken is the rename's answer: asked before, it could be out of
+    // date by the rename, and where letter case is ignored only the rename tells the item's own
+    // file from another.
+    return fs::MoveFile(dataFolder_, oldTitle.FileName(), item.Title.FileName(), prepared.bytes);
 }
 
-bool ItemStore::HasItem(const StoredName& title) const {
-    return !NamesNoFile(title) && fs::IsRegularFile(ItemPath(title));
+fs::Lookup ItemStore::HasItem(const StoredName& title) const {
+    if (NamesNoFile(title)) {
+        return {};
+    }
+    return fs::IsRegularFile(ItemPath(title));
 }
 
 RemoveResult ItemStore::RemoveItem(const StoredName& title) const {
     if (NamesNoFile(title)) {
         return {RemoveOutcome::NotFound, {ENOENT}};
     }
-    const SystemError error = fs::RemoveFile(ItemPath(title));
-    if (!error) {
-        return {};
+    const SaveResult removed = ResultOfCall(fs::RemoveFile(ItemPath(title)), dataFolder_);
+    switch (removed.outcome) {
+        case SaveOutcome::Written:
+            return {};
+        case SaveOutcome::NotFound:
+            return {RemoveOutcome::NotFound, removed.error};
+        default:
+            return {RemoveOutcome::Failed, removed.error};
     }
-    return {fs::NoSuchFileIn(error, dataFolder_) ? RemoveOutcome::NotFound : RemoveOutcome::Failed,
-            error};
 }
 
 }  // namespace torvela

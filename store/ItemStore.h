@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/FileStamp.h"
+#include "store/FileSystem.h"
 #include "store/Item.h"
 #include "store/NameList.h"
 #include "store/RemoveResult.h"
@@ -23,10 +23,9 @@ enum class ReadState {
 };
 
 // What a read saw of an item file: enough to tell later whether another program has changed it.
+// Only the bytes can: a network mount answers stat from a cache while the file has changed.
 struct ItemFingerprint {
-    FileStamp stamp;
-    bool settled = false;  // the stamp alone can tell a later change (store/FileSystem.h)
-    std::string bytes;     // the file's content as read
+    std::string bytes;  // the file's content as read
 };
 
 struct ItemRead {
@@ -39,15 +38,24 @@ struct ItemRead {
 // What has become of an item file since a read.
 enum class FileChange {
     Unchanged,  // the same bytes (perhaps touched, or another file with the same bytes)
-    Changed,    // other bytes, or it cannot be read to tell
-    Gone,       // no file bears its name: removed, or renamed elsewhere
+    Changed,    // other bytes
+    Gone,       // no file bears its name in the folder: removed, or renamed elsewhere
+    Unknown,    // it could not be read to tell, nor its folder looked at
+};
+
+struct ChangeCheck {
+    FileChange change = FileChange::Unchanged;
+    SystemError error{};  // why it is Unknown
+
+    bool operator==(const ChangeCheck&) const = default;
 };
 
 struct TitleListing {
-    NameList titles;                     // stored names, in no particular order
-    SystemError error{};                 // the folder could not be read to its end; titles holds
-                                         // what was read before
+    NameList titles;      // stored names, in no particular order
+    SystemError error{};  // the folder or one of its entries could not be read; titles holds
+                          // what could be
     std::vector<std::string> leftovers;  // temporary files of saves that were killed part-way
+    std::vector<std::string> links;      // the item files that are links, by their whole names
 };
 
 // What kept the data folder from being used at start-up.
@@ -79,7 +87,8 @@ class ItemStore {
     // None when new item files can be written into the data folder.
     SystemError CheckWritable() const;
 
-    // Removes the temporary files of saves that were killed part-way, as a listing found them.
+    // Removes the temporary files of saves that were killed part-way, as a listing found them,
+    // and those beside the files that linked items lead to.
     void RemoveLeftovers(const TitleListing& listing) const;
 
     TitleListing ListTitles() const;
@@ -92,9 +101,8 @@ class ItemStore {
 
     ItemRead ReadItem(const StoredName& title) const;
 
-    // Whether the file of that title still holds what a read saw. One stat when it has not been
-    // touched since; a read of the file otherwise.
-    FileChange ChangeSince(const StoredName& title, const ItemFingerprint& seen) const;
+    // Whether the file of that title still holds what a read saw, by a read of it.
+    ChangeCheck ChangeSince(const StoredName& title, const ItemFingerprint& seen) const;
 
     // The first line of the item file exactly as stored, quotes on; empty when there is none
     // or when it does not end within kMaxItemFileBytes.
@@ -107,7 +115,7 @@ class ItemStore {
                         std::optional<std::string_view> asRead = std::nullopt) const;
 
     // Whether an item file of exactly that title exists.
-    bool HasItem(const StoredName& title) const;
+    fs::Lookup HasItem(const StoredName& title) const;
 
     // Removes exactly the one file of that title; the title is never a pattern. A link goes,
     // never the file it leads to.

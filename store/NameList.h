@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace torvela {
@@ -58,9 +60,26 @@ class NameList {
         ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
     }
 
+    // A name whose file ends in a suffix other than the one a listing cuts off ("B.TXT" where
+    // ".txt" is asked for): the few there are keep it beside the names.
+    void Add(std::string_view name, std::string_view suffix) {
+        suffixes_.emplace_back(static_cast<std::uint32_t>(size()), suffix);
+        Add(name);
+    }
+
+    // The suffix the name at i was added with; empty for the usual one.
+    std::string_view Suffix(std::size_t i) const {
+        const auto found = std::lower_bound(suffixes_.begin(), suffixes_.end(), i,
+                                            [](const std::pair<std::uint32_t, std::string>& s,
+                                               std::size_t at) { return s.first < at; });
+        return found != suffixes_.end() && found->first == i ? std::string_view(found->second)
+                                                             : std::string_view();
+    }
+
     void Clear() {
         bytes_.clear();
         ends_.clear();
+        suffixes_.clear();
     }
 
     std::vector<std::string> ToStrings() const { return {begin(), end()}; }
@@ -68,6 +87,7 @@ class NameList {
   private:
     std::string bytes_;
     std::vector<std::uint32_t> ends_;
+    std::vector<std::pair<std::uint32_t, std::string>> suffixes_;  // by index, rising
 };
 
 }  // namespace torvela

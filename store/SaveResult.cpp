@@ -1,5 +1,7 @@
 #include "store/SaveResult.h"
 
+#include <cerrno>
+
 #include "store/FileSystem.h"
 
 namespace torvela {
@@ -8,8 +10,14 @@ SaveResult ResultOfCall(SystemError error, const std::string& folder) {
     if (!error) {
         return {};
     }
-    if (fs::NoSuchFileIn(error, folder)) {
-        return {SaveOutcome::NotFound, error};
+    if (error.code == ENOENT) {
+        const fs::Lookup stands = fs::IsFolder(folder);
+        if (stands.error) {
+            return {SaveOutcome::Failed, stands.error};
+        }
+        if (stands.found) {
+            return {SaveOutcome::NotFound, error};
+        }
     }
     return {SaveOutcome::Failed, error};
 }

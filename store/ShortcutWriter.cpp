@@ -5,7 +5,7 @@
 
 #include "store/CodePage932.h"
 #include "store/FileNames.h"
-#include "store/FileSystem.h"
+#include "store/Rewrite.h"
 #include "store/TempFiles.h"
 
 namespace torvela {
@@ -25,8 +25,9 @@ SaveResult ShortcutWriter::WriteShortcut(const std::string& title, const std::st
     if (HasSeparator(title)) {
         return {SaveOutcome::TitleRefused};
     }
+    // The title too must be one a Windows system of code page 932 can name the file by.
     const std::optional<std::string> encodedUrl = EncodeCp932(url);
-    if (HasNul(title) || !encodedUrl) {
+    if (HasNul(title) || !EncodeCp932(title) || !encodedUrl) {
         return {SaveOutcome::Unencodable};
     }
     const std::string bytes = "[InternetShortcut]\r\nURL=" + *encodedUrl + "\r\n";

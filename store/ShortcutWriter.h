@@ -14,7 +14,7 @@ class ShortcutWriter {
 
     // "[InternetShortcut]" CR LF "URL=" url CR LF in code page 932, replacing a file of that
     // name whole or not at all. A title with "/" or "\" writes nothing (TitleRefused); a title with
-    // NUL, or a URL without a code page 932 form, writes nothing (Unencodable).
+    // NUL, or a title or URL without a code page 932 form, writes nothing (Unencodable).
     SaveResult WriteShortcut(const std::string& title, const std::string& url) const;
 
     std::string ShortcutPath(const std::string& title) const;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "store/FileFaults.h"
 
@@ -89,6 +91,39 @@ DIR* Opendir(const char* path) {
 
 int Access(const char* path, int mode) {
     return Planned(Call::Access) ? -1 : ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
+}
+
+int Lstat(const char* path, struct stat* st) {
+    return Planned(Call::Lstat) ? -1 : ::lstat(path, st);
+}
+
+int Stat(const char* path, struct stat* st) {
+    return Planned(Call::Stat) ? -1 : ::stat(path, st);
+}
+
+int Fstat(int fd, struct stat* st) {
+    return Planned(Call::Fstat) ? -1 : ::fstat(fd, st);
+}
+
+int Fstatat(int folder, const char* name, struct stat* st, int flags) {
+    return Planned(Call::Fstatat) ? -1 : ::fstatat(folder, name, st, flags);
+}
+
+int Fstatfs(int fd, struct statfs* st) {
+    return Planned(Call::Fstatfs) ? -1 : ::fstatfs(fd, st);
+}
+
+int SetFileFlags(int fd, int flags) {
+    return Planned(Call::Fcntl) ? -1 : ::fcntl(fd, F_SETFL, flags);
+}
+
+std::string Realpath(const char* path) {
+    if (Planned(Call::Realpath)) {
+        return {};
+    }
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path, nullptr),
+                                                               &std::free);
+    return resolved ? std::string(resolved.get()) : std::string();
 }
 
 int OpenRetrying(const char* path, int flags, mode_t mode) {

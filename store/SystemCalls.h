@@ -1,7 +1,9 @@
 #pragma once
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/vfs.h>
 
 #include <cerrno>
 #include <cstddef>
@@ -40,6 +42,16 @@ inline dirent* Readdir(DIR* dir) {
 }
 // The effective ids decide, as they do for open().
 int Access(const char* path, int mode);
+int Lstat(const char* path, struct stat* st);
+int Stat(const char* path, struct stat* st);
+int Fstat(int fd, struct stat* st);
+// Relative to the folder's descriptor; follows a symbolic link unless flags say not to.
+int Fstatat(int folder, const char* name, struct stat* st, int flags);
+int Fstatfs(int fd, struct statfs* st);
+// The flags of an open file, as fcntl(F_SETFL).
+int SetFileFlags(int fd, int flags);
+// The canonical path, or empty with errno set.
+std::string Realpath(const char* path);
 
 // Open and fsync again when a signal interrupted them.
 int OpenRetrying(const char* path, int flags, mode_t mode = 0);

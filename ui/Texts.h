@@ -55,13 +55,17 @@ inline constexpr char kGoneSavePrompt[] =
 inline constexpr char kShownInPartSavePrompt[] =
     "処理を中断します。\r\nアイテムが大きすぎるため、一部だけを表示しています。"
     "何も書き込んでいません。";
+// Followed by the reason line.
+inline constexpr char kCannotCheckSavePrompt[] =
+    "処理を中断します。\r\nアイテムのファイルが他のプログラムによって変更されたかどうかを"
+    "確認できないため、何も書き込んでいません。\r\n";
 inline constexpr char kUnreadableSavePrompt[] =
     "処理を中断します。\r\nアイテムのファイルを読み込めなかったため、"
     "何も書き込んでいません。\r\n";
 
 inline constexpr char kDeleteFailedTitle[] = "ファイルを削除できません。";
 inline constexpr char kDeleteFailedPrompt[] =
-    "処理を中断します。\r\nアイテムのファイルが見つからないか、削除が許可されていません。";
+    "処理を中断します。\r\nアイテムのファイルを削除できませんでした。\r\n";
 
 // A write the disk refused, whichever command asked for it.
 inline constexpr char kWriteFailedTitle[] = "ファイルを書き込めません。";
@@ -102,6 +106,10 @@ inline constexpr char kReasonBusy[] = "ファイルまたはフォルダが使�
 inline constexpr char kReasonTooManyLinks[] = "ファイルへのリンクが多すぎます。";
 inline constexpr char kReasonLinkLoop[] = "シンボリックリンクが多すぎるか、循環しています。";
 inline constexpr char kReasonInvalid[] = "パラメーターが間違っています。";
+inline constexpr char kReasonNotConnected[] = "ファイルシステムとの接続が切れています。";
+inline constexpr char kReasonNoMemory[] = "メモリが不足しています。";
+inline constexpr char kReasonTempFileGone[] =
+    "書き込み中の一時ファイルが他のプログラムによって削除されました。";
 // Around the error's number.
 inline constexpr char kReasonOtherStart[] = "システムエラーが発生しました（エラー番号 ";
 inline constexpr char kReasonOtherEnd[] = "）。";

@@ -6,49 +6,11 @@
 #include <string>
 
 #include "store/FileNames.h"
+#include "store/LetterCase.h"
 #include "store/Utf8.h"
 
 namespace torvela {
 namespace {
-
-// Next code point of UTF-8 text; a byte that starts no valid sequence counts as a code point of
-// its own above every real one, so malformed names still sort in a fixed place.
-char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = lead < 0x80    ? 1
-                         : lead >= 0xF0 ? 4
-                         : lead >= 0xE0 ? 3
-                         : lead >= 0xC2 ? 2
-                                        : 0;
-    if (length == 0 || lead >= 0xF5 || pos + length > text.size()) {
-        ++pos;
-        return 0x110000 + lead;
-    }
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return 0x110000 + lead;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    pos += length;
-    return cp;
-}
-
-// The capitals code page 932 holds, each to its small letter: Latin of both widths, Greek and
-// Cyrillic. U+03A2 has no letter, so it stays itself.
-char32_t FoldCase(char32_t cp) {
-    if ((cp >= U'A' && cp <= U'Z') || (cp >= U'Ａ' && cp <= U'Ｚ') ||
-        (cp >= U'Α' && cp <= U'Ω' && cp != 0x03A2) || (cp >= U'А' && cp <= U'Я')) {
-        return cp + 0x20;
-    }
-    if (cp == U'Ё') {
-        return U'ё';
-    }
-    return cp;
-}
 
 // The code point in UTF-8's form, taken on past U+10FFFF for the values NextCodePoint gives bytes
 // that start no character. Such forms order as their code points do, and none is the start of

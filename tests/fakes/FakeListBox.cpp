@@ -13,16 +13,28 @@ void FakeListBox::Clear() {
 }
 
 void FakeListBox::AddItems(NameList names) {
-    entries_ = names.ToStrings();
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const std::string& a, const std::string& b) { return EntryLess(a, b); });
+    entries_.clear();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        entries_.emplace_back(names[i], names.Suffix(i));
+    }
+    std::stable_sort(
+        entries_.begin(), entries_.end(),
+        [](const StoredName& a, const StoredName& b) { return EntryLess(a.Bytes(), b.Bytes()); });
 }
 
 StoredName FakeListBox::List(int index) const {
     if (index < 0 || index >= ListCount()) {
         return {};
     }
-    return StoredName(entries_[static_cast<std::size_t>(index)]);
+    return entries_[static_cast<std::size_t>(index)];
+}
+
+std::vector<std::string> FakeListBox::Entries() const {
+    std::vector<std::string> bytes;
+    for (const StoredName& entry : entries_) {
+        bytes.push_back(entry.Bytes());
+    }
+    return bytes;
 }
 
 void FakeListBox::SetListIndex(int index) {

@@ -21,10 +21,11 @@ class FakeListBox : public ListBox {
     int ListIndex() const override { return index_; }
     void SetListIndex(int index) override;
 
-    const std::vector<std::string>& Entries() const { return entries_; }
+    // The stored names' bytes, in entry order.
+    std::vector<std::string> Entries() const;
 
   private:
-    std::vector<std::string> entries_;
+    std::vector<StoredName> entries_;
     int index_ = -1;
 };
 

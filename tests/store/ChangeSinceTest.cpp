@@ -2,10 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "store/FileFaults.h"
 #include "store/ItemStore.h"
@@ -70,7 +73,7 @@ TEST_P(ChangeSince, SeesWhatAnotherProgramDid) {
     const auto& [change, age] = GetParam();
     const ItemFingerprint shown = Shown(age);
     ASSERT_TRUE(change.make(Path()));
-    EXPECT_EQ(store_.ChangeSince("item", shown), change.expected);
+    EXPECT_EQ(store_.ChangeSince("item", shown), ChangeCheck{change.expected});
 }
 
 const Change kChanges[] = {
@@ -117,33 +120,60 @@ INSTANTIATE_TEST_SUITE_P(Store, ChangeSince,
                                     (std::get<1>(info.param) == Age::Old ? "Old" : "Fresh");
                          });
 
-// The common case costs one stat: no file is opened.
-TEST_F(ChangeSinceFixture, AnOldUntouchedFileIsCheckedWithoutAReadAndAFreshOneIsRead) {
+// A network mount answers stat from its cache for seconds after another machine changed the
+// file (sshfs, rclone): however old and untouched the file looks, the check reads it.
+TEST_F(ChangeSinceFixture, EveryCheckReadsTheFileHoweverOldItsStampIs) {
     const ItemFingerprint old = Shown(Age::Old);
-    EXPECT_TRUE(old.settled);
-    {
-        const fs::FaultPlan plan;
-        EXPECT_EQ(store_.ChangeSince("item", old), FileChange::Unchanged);
-        EXPECT_TRUE(plan.Trace().empty());
-    }
-    const ItemFingerprint fresh = Shown(Age::Fresh);
-    EXPECT_FALSE(fresh.settled);
     const fs::FaultPlan plan;
-    EXPECT_EQ(store_.ChangeSince("item", fresh), FileChange::Unchanged);
-    EXPECT_FALSE(plan.Trace().empty());
+    EXPECT_EQ(store_.ChangeSince("item", old), ChangeCheck{FileChange::Unchanged});
+    const std::vector<fs::TracedCall> trace = plan.Trace();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), fs::TracedCall{fs::Call::Read, 1}),
+              trace.end());
 }
 
-// Where the stamp is all there is to go by, it is trusted: a settled stamp that still matches
-// means no change. Unsettled, the bytes decide even when the stamp matches.
-TEST_F(ChangeSinceFixture, TrustsOnlyASettledStampAndComparesBytesOtherwise) {
-    ItemFingerprint stale = Shown(Age::Old);
-    ASSERT_TRUE(test::WriteBytes(Path(), kOther));
-    stale.stamp = store_.ReadItem("item").fingerprint.value().stamp;
+struct Failure {
+    std::string name;
+    std::vector<fs::Fault> faults;
+    SystemError reason;
+};
 
-    stale.settled = true;
-    EXPECT_EQ(store_.ChangeSince("item", stale), FileChange::Unchanged);
-    stale.settled = false;
-    EXPECT_EQ(store_.ChangeSince("item", stale), FileChange::Changed);
+void PrintTo(const Failure& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class ChangeSinceFailure : public ChangeSinceFixture,
+                           public ::testing::WithParamInterface<Failure> {};
+
+// A check that could not read the file tells nothing: neither unchanged, nor changed by another
+// program, nor gone. A dead mount answers ENOTCONN.
+TEST_P(ChangeSinceFailure, CannotTellAndSaysWhy) {
+    const ItemFingerprint shown = Shown(Age::Old);
+    const fs::FaultPlan plan(GetParam().faults);
+    EXPECT_EQ(store_.ChangeSince("item", shown),
+              (ChangeCheck{FileChange::Unknown, GetParam().reason}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, ChangeSinceFailure,
+    ::testing::Values(
+        Failure{"OpenEmfile", {{fs::Call::Open, 1, EMFILE}}, {EMFILE}},
+        Failure{"OpenEnomem", {{fs::Call::Open, 1, ENOMEM}}, {ENOMEM}},
+        Failure{"OpenEacces", {{fs::Call::Open, 1, EACCES}}, {EACCES}},
+        Failure{"OpenEnotconn", {{fs::Call::Open, 1, ENOTCONN}}, {ENOTCONN}},
+        Failure{"FstatEio", {{fs::Call::Fstat, 1, EIO}}, {EIO}},
+        Failure{"FstatfsEnotconn", {{fs::Call::Fstatfs, 1, ENOTCONN}}, {ENOTCONN}},
+        Failure{"ReadEio", {{fs::Call::Read, 1, EIO}}, {EIO}},
+        // Not found, but the folder could not be looked at: nothing is known of the file.
+        Failure{"NotFoundInAFolderThatCannotBeLookedAt",
+                {{fs::Call::Open, 1, ENOENT}, {fs::Call::Stat, 1, ENOTCONN}},
+                {ENOTCONN}}),
+    [](const auto& info) { return info.param.name; });
+
+// A stick pulled out, a mount ended: the folder is gone, and with it any way to tell.
+TEST_F(ChangeSinceFixture, AFileOfAFolderThatIsGoneIsNotTakenForRemoved) {
+    const ItemFingerprint shown = Shown(Age::Old);
+    ASSERT_EQ(::rename(temp_.Path("data").c_str(), temp_.Path("elsewhere").c_str()), 0);
+    EXPECT_EQ(store_.ChangeSince("item", shown), (ChangeCheck{FileChange::Unknown, {ENOENT}}));
 }
 
 TEST_F(ChangeSinceFixture, OnlyAWholeReadHasAFingerprint) {
@@ -152,7 +182,7 @@ TEST_F(ChangeSinceFixture, OnlyAWholeReadHasAFingerprint) {
     EXPECT_EQ(store_.ReadItem("huge").state, ReadState::Cut);
     EXPECT_FALSE(store_.ReadItem("huge").fingerprint.has_value());
     EXPECT_FALSE(store_.ReadItem("missing").fingerprint.has_value());
-    EXPECT_EQ(store_.ChangeSince("a/b", ItemFingerprint{}), FileChange::Gone);
+    EXPECT_EQ(store_.ChangeSince("a/b", ItemFingerprint{}).change, FileChange::Gone);
 }
 
 // A name copied from Windows is checked under its own bytes: 銀行 in code page 932.
@@ -161,20 +191,20 @@ TEST_F(ChangeSinceFixture, ANameInCodePage932IsCheckedUnderItsOwnBytes) {
     ASSERT_TRUE(test::WriteBytes(Path(title), kShown));
     ASSERT_TRUE(test::MakeOld(Path(title)));
     const ItemFingerprint shown = store_.ReadItem(StoredName(title)).fingerprint.value();
-    EXPECT_EQ(store_.ChangeSince(StoredName(title), shown), FileChange::Unchanged);
+    EXPECT_EQ(store_.ChangeSince(StoredName(title), shown).change, FileChange::Unchanged);
 
     ASSERT_TRUE(test::RewriteKeepingSizeAndTime(Path(title), kOther));
-    EXPECT_EQ(store_.ChangeSince(StoredName(title), shown), FileChange::Changed);
+    EXPECT_EQ(store_.ChangeSince(StoredName(title), shown).change, FileChange::Changed);
     ASSERT_EQ(::unlink(Path(title).c_str()), 0);
-    EXPECT_EQ(store_.ChangeSince(StoredName(title), shown), FileChange::Gone);
+    EXPECT_EQ(store_.ChangeSince(StoredName(title), shown).change, FileChange::Gone);
 }
 
-// A file the user can no longer read may hold anything: it is not taken as unchanged.
-TEST_F(ChangeSinceFixture, AFileNoLongerReadableCountsAsChanged) {
+// A file the user can no longer read may hold anything: it is neither unchanged nor changed.
+TEST_F(ChangeSinceFixture, AFileNoLongerReadableCannotBeTold) {
     TORVELA_SKIP_IF_ROOT();
     const ItemFingerprint shown = Shown(Age::Fresh);
     ASSERT_EQ(::chmod(Path().c_str(), 0200), 0);
-    EXPECT_EQ(store_.ChangeSince("item", shown), FileChange::Changed);
+    EXPECT_EQ(store_.ChangeSince("item", shown), (ChangeCheck{FileChange::Unknown, {EACCES}}));
 }
 
 }  // namespace

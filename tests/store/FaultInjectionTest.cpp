@@ -224,7 +224,8 @@ std::vector<Row> RewriteRows(bool overExisting) {
         {"CloseEio", {{Call::Close, 1, EIO}}, SaveOutcome::Failed},
         {"CloseEintrAfterFsync", {{Call::Close, 1, EINTR}}, SaveOutcome::Written},
         {"RenameEacces", {{Call::Rename, 1, EACCES}}, SaveOutcome::Failed},
-        {"RenameEnoent", {{Call::Rename, 1, ENOENT}}, SaveOutcome::NotFound},
+        // Only the temporary file can be missing: another program took it.
+        {"RenameEnoent", {{Call::Rename, 1, ENOENT}}, SaveOutcome::Failed},
         {"RenameEio", {{Call::Rename, 1, EIO}}, SaveOutcome::Failed},
         {"FolderOpenEacces", {{Call::Open, 2, EACCES}}, SaveOutcome::Written},
         {"FolderFsyncEio", {{Call::Fsync, 2, EIO}}, SaveOutcome::Written},
@@ -235,6 +236,9 @@ std::vector<Row> RewriteRows(bool overExisting) {
         {"FchmodEopnotsuppNoModes", {{Call::Fchmod, 1, EOPNOTSUPP}}, SaveOutcome::Written},
         {"FchmodEio", {{Call::Fchmod, 1, EIO}}, SaveOutcome::Failed},
         {"FchmodEacces", {{Call::Fchmod, 1, EACCES}}, SaveOutcome::Failed},
+        // What stands at the name cannot be told: nothing is put over it.
+        {"TargetLookedUpEio", {{Call::Lstat, 1, EIO}}, SaveOutcome::Failed},
+        {"TargetLookedUpEnotconn", {{Call::Lstat, 1, ENOTCONN}}, SaveOutcome::Failed},
     };
     if (overExisting) {
         // The rename over it would need only the folder's permission.
@@ -246,41 +250,80 @@ std::vector<Row> RewriteRows(bool overExisting) {
 }
 
 // The rename comes first: renameat2, or where the file system lacks RENAME_NOREPLACE, link and
-// unlink. A rewrite failing after it leaves the renamed file with its former content.
+// unlink. A rewrite failing after it leaves the renamed file with its former content. Where
+// there are no hard links either, the new name is claimed and filled whole before the old one
+// goes: no failure there leaves anything but the old file.
 std::vector<Row> RenameRows() {
     const Fault noRenameat2{Call::Renameat2, 1, EINVAL};
+    const Fault noLink{Call::Link, 1, EPERM};
     std::vector<Row> rows = {
-        {"Renameat2Eexist", {{Call::Renameat2, 1, EEXIST}}, SaveOutcome::Failed},
-        {"Renameat2Enoent", {{Call::Renameat2, 1, ENOENT}}, SaveOutcome::NotFound},
+        {"Renameat2Eexist", {{Call::Renameat2, 1, EEXIST}}, SaveOutcome::TitleTaken},
+        // The item's own file stands: the disk refuses the name (exfat-fuse for ? and :).
+        {"Renameat2EnoentWhileTheFileStands",
+         {{Call::Renameat2, 1, ENOENT}},
+         SaveOutcome::TitleRefused},
+        {"Renameat2Eilseq", {{Call::Renameat2, 1, EILSEQ}}, SaveOutcome::TitleRefused},
         {"Renameat2Exdev", {{Call::Renameat2, 1, EXDEV}}, SaveOutcome::Failed},
         {"Renameat2Eacces", {{Call::Renameat2, 1, EACCES}}, SaveOutcome::Failed},
         {"Renameat2Erofs", {{Call::Renameat2, 1, EROFS}}, SaveOutcome::Failed},
+        {"OwnFileLookedUpEio", {{Call::Lstat, 1, EIO}}, SaveOutcome::Failed},
+        {"OwnFileLookedUpEnotconn", {{Call::Lstat, 1, ENOTCONN}}, SaveOutcome::Failed},
+        {"OwnFileLookedUpEnomem", {{Call::Lstat, 1, ENOMEM}}, SaveOutcome::Failed},
         {"NoRenameat2", {noRenameat2}, SaveOutcome::Written},
-        {"NoRenameat2LinkEexist", {noRenameat2, {Call::Link, 1, EEXIST}}, SaveOutcome::Failed},
-        // Nor hard links (exFAT, FAT): a plain rename after a look-up of the new name.
-        {"NoRenameat2NoLinkEperm", {noRenameat2, {Call::Link, 1, EPERM}}, SaveOutcome::Written},
-        {"NoRenameat2NoLinkEnosys", {noRenameat2, {Call::Link, 1, ENOSYS}}, SaveOutcome::Written},
-        {"NoRenameat2NoLinkEopnotsupp",
-         {noRenameat2, {Call::Link, 1, EOPNOTSUPP}},
-         SaveOutcome::Written},
-        {"NoRenameat2NoLinkRenameEacces",
-         {noRenameat2, {Call::Link, 1, EPERM}, {Call::Rename, 1, EACCES}},
-         SaveOutcome::Failed},
-        {"NoRenameat2NoLinkRenameEnoent",
-         {noRenameat2, {Call::Link, 1, EPERM}, {Call::Rename, 1, ENOENT}},
-         SaveOutcome::NotFound},
-        {"NoRenameat2NoLinkDiskFull",
-         {noRenameat2, {Call::Link, 1, EPERM}, {Call::Write, 1, ENOSPC}},
-         SaveOutcome::RenamedNotWritten},
-        {"NoRenameat2LinkEmlink", {noRenameat2, {Call::Link, 1, EMLINK}}, SaveOutcome::Failed},
-        {"NoRenameat2LinkEnoent", {noRenameat2, {Call::Link, 1, ENOENT}}, SaveOutcome::NotFound},
+        {"NoRenameat2LinkEexist", {noRenameat2, {Call::Link, 1, EEXIST}}, SaveOutcome::TitleTaken},
         {"NoRenameat2UnlinkEperm", {noRenameat2, {Call::Unlink, 1, EPERM}}, SaveOutcome::Failed},
+        // An answer of its own, not a lack of hard links: the old name is gone, or the disk
+        // refuses the new one while it stands.
+        {"NoRenameat2LinkEnoentWhileTheFileStands",
+         {noRenameat2, {Call::Link, 1, ENOENT}},
+         SaveOutcome::TitleRefused},
         {"NoRenameat2DiskFull",
          {noRenameat2, {Call::Write, 1, ENOSPC}},
          SaveOutcome::RenamedNotWritten},
+        // The claim: its open is the first, the temporary file's the second; the old name's
+        // unlink comes last.
+        {"ClaimEexist", {noRenameat2, noLink, {Call::Open, 1, EEXIST}}, SaveOutcome::TitleTaken},
+        {"ClaimEnoentWhileTheFileStands",
+         {noRenameat2, noLink, {Call::Open, 1, ENOENT}},
+         SaveOutcome::TitleRefused},
+        {"ClaimEperm", {noRenameat2, noLink, {Call::Open, 1, EPERM}}, SaveOutcome::Failed},
+        {"ClaimEacces", {noRenameat2, noLink, {Call::Open, 1, EACCES}}, SaveOutcome::Failed},
+        {"ClaimEnospc", {noRenameat2, noLink, {Call::Open, 1, ENOSPC}}, SaveOutcome::Failed},
+        {"ClaimCloseEio", {noRenameat2, noLink, {Call::Close, 1, EIO}}, SaveOutcome::Failed},
+        {"ClaimTempFileEmfile",
+         {noRenameat2, noLink, {Call::Open, 2, EMFILE}},
+         SaveOutcome::Failed},
+        {"ClaimDiskFull", {noRenameat2, noLink, {Call::Write, 1, ENOSPC}}, SaveOutcome::Failed},
+        {"ClaimFsyncEio", {noRenameat2, noLink, {Call::Fsync, 1, EIO}}, SaveOutcome::Failed},
+        {"ClaimRenameOverItEio",
+         {noRenameat2, noLink, {Call::Rename, 1, EIO}},
+         SaveOutcome::Failed},
+        {"ClaimTempFileGone",
+         {noRenameat2, noLink, {Call::Rename, 1, ENOENT}},
+         SaveOutcome::Failed},
+        {"ClaimOldNameStaysEperm",
+         {noRenameat2, noLink, {Call::Unlink, 1, EPERM}},
+         SaveOutcome::Failed},
+        {"ClaimOldNameStaysEbusy",
+         {noRenameat2, noLink, {Call::Unlink, 1, EBUSY}},
+         SaveOutcome::Failed},
     };
+    // Every pair of refusals that leaves no atomic rename: rclone fails link() with EIO.
+    for (const int renameat2 : {EINVAL, ENOSYS}) {
+        for (const int link : {EIO, EPERM, EOPNOTSUPP, ENOSYS, EMLINK}) {
+            const std::string name = std::string("Renameat2") +
+                                     (renameat2 == EINVAL ? "Einval" : "Enosys") + "Link" +
+                                     std::to_string(link);
+            const Fault first{Call::Renameat2, 1, renameat2};
+            const Fault second{Call::Link, 1, link};
+            rows.push_back({name + "Claims", {first, second}, SaveOutcome::Written});
+            rows.push_back({name + "ClaimDiskFull",
+                            {first, second, {Call::Write, 1, ENOSPC}},
+                            SaveOutcome::Failed});
+        }
+    }
     for (Row row : RewriteRows(true)) {
-        if (row.name.starts_with("NotWritable")) {
+        if (row.name.starts_with("NotWritable") || row.name.starts_with("TargetLookedUp")) {
             // Checked before the rename too: a file the user may not write keeps its name.
             rows.push_back({row.name + "BeforeTheRename", row.faults, SaveOutcome::Failed});
             row.name += "AfterTheRename";
@@ -367,7 +410,15 @@ int TypicalError(Call call) {
         case Call::Opendir:
             return EMFILE;
         case Call::Readdir:
+        case Call::Lstat:
+        case Call::Stat:
+        case Call::Fstat:
+        case Call::Fstatat:
+        case Call::Fcntl:
+        case Call::Realpath:
             return EIO;
+        case Call::Fstatfs:
+            return ENOTCONN;
         case Call::Open:
         case Call::Access:
         case Call::Rename:

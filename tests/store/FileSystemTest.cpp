@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "store/MoveFile.h"
+#include "store/Rewrite.h"
 #include "tests/support/TempFolder.h"
 
 namespace torvela {
@@ -71,18 +73,20 @@ TEST(FileSystem, ReadsOnlyRegularFiles) {
     EXPECT_NE(fs::ReadUntil(temp.Path("fifo"), '\r', 10).error, SystemError{});
 }
 
-TEST(FileSystem, RenameNoReplaceNeverReplaces) {
+TEST(FileSystem, MoveFileNeverReplacesAndLeavesOneName) {
     TempFolder temp;
     ASSERT_TRUE(WriteBytes(temp.Path("a"), "A"));
     ASSERT_TRUE(WriteBytes(temp.Path("b"), "B"));
-    EXPECT_EQ(fs::RenameNoReplace(temp.Path("a"), temp.Path("b")), SystemError{EEXIST});
+    EXPECT_EQ(fs::MoveFile(temp.Path(), "a", "b", "new"), SaveResult{SaveOutcome::TitleTaken});
     EXPECT_EQ(ReadBytes(temp.Path("a")), "A");
     EXPECT_EQ(ReadBytes(temp.Path("b")), "B");
 
-    EXPECT_EQ(fs::RenameNoReplace(temp.Path("a"), temp.Path("c")), SystemError{});
+    EXPECT_EQ(fs::MoveFile(temp.Path(), "a", "c", "new"), SaveResult{});
     EXPECT_EQ(ListNames(temp.Path()), (Names{"b", "c"}));
-    EXPECT_EQ(ReadBytes(temp.Path("c")), "A");
-    EXPECT_EQ(fs::RenameNoReplace(temp.Path("a"), temp.Path("d")), SystemError{ENOENT});
+    EXPECT_EQ(ReadBytes(temp.Path("c")), "new");
+    EXPECT_EQ(fs::MoveFile(temp.Path(), "a", "d", "new"),
+              (SaveResult{SaveOutcome::NotFound, {ENOENT}}));
+    EXPECT_EQ(ListNames(temp.Path()), (Names{"b", "c"}));
 }
 
 TEST(FileSystem, ReplaceFileLeavesOnlyTheTarget) {

@@ -267,11 +267,12 @@ TEST_F(ItemStoreTest, SaveUnderTheEmptyTitleGivesDotTxt) {
     EXPECT_EQ(Listing(), Names{"memo.txt"});
 }
 
+// A folder of the new title's name takes the title as another item would.
 TEST_F(ItemStoreTest, AFolderBearingTheItemNameIsAFailureAndStaysAFolder) {
     Put("memo", FormerBytes());
     ASSERT_EQ(::mkdir(File("x").c_str(), 0777), 0);
 
-    EXPECT_EQ(store_.SaveItem("memo", Sample("x")).outcome, SaveOutcome::Failed);
+    EXPECT_EQ(store_.SaveItem("memo", Sample("x")).outcome, SaveOutcome::TitleTaken);
     EXPECT_EQ(store_.SaveItem("x", Sample("x")).outcome, SaveOutcome::Failed);
 
     EXPECT_EQ(Get("memo"), FormerBytes());

@@ -57,7 +57,7 @@ class LinkedItemsTest : public ::testing::Test {
 
 TEST_F(LinkedItemsTest, IsListedAndReadThroughTheLink) {
     EXPECT_EQ(store_.ListTitles().titles.ToStrings(), Names{"bank"});
-    EXPECT_TRUE(store_.HasItem("bank"));
+    EXPECT_TRUE(store_.HasItem("bank").found);
     const ItemRead read = store_.ReadItem("bank");
     EXPECT_EQ(read.state, ReadState::Whole);
     EXPECT_EQ(read.item, Sample("bank", "synced"));
@@ -110,7 +110,7 @@ TEST_F(LinkedItemsTest, AnItemTurnedIntoALinkWhileShownIsSavedThroughIt) {
     ASSERT_EQ(::unlink((data_ + "/memo.txt").c_str()), 0);
     ASSERT_EQ(::symlink((synced_ + "/memo.txt").c_str(), (data_ + "/memo.txt").c_str()), 0);
 
-    EXPECT_EQ(store_.ChangeSince("memo", *shown.fingerprint), FileChange::Unchanged);
+    EXPECT_EQ(store_.ChangeSince("memo", *shown.fingerprint).change, FileChange::Unchanged);
     EXPECT_EQ(store_.SaveItem("memo", Sample("memo", "edited")), SaveResult{});
     EXPECT_EQ(LinkTarget("memo"), synced_ + "/memo.txt");
     EXPECT_EQ(ReadBytes(synced_ + "/memo.txt"), Encoded(Sample("memo", "edited")));
@@ -119,7 +119,7 @@ TEST_F(LinkedItemsTest, AnItemTurnedIntoALinkWhileShownIsSavedThroughIt) {
     const ItemRead saved = store_.ReadItem("memo");
     ASSERT_TRUE(saved.fingerprint);
     ASSERT_TRUE(WriteBytes(synced_ + "/memo.txt", Encoded(Sample("", "theirs"))));
-    EXPECT_EQ(store_.ChangeSince("memo", *saved.fingerprint), FileChange::Changed);
+    EXPECT_EQ(store_.ChangeSince("memo", *saved.fingerprint).change, FileChange::Changed);
 }
 
 // A link named in code page 932, as a folder copied from Windows has them: 銀行.txt.
@@ -142,8 +142,8 @@ TEST_F(LinkedItemsTest, ALinkToNothingOrAFolderIsNoItem) {
     ASSERT_EQ(::symlink("../synced", (data_ + "/folder.txt").c_str()), 0);
 
     EXPECT_EQ(store_.ListTitles().titles.ToStrings(), Names{});
-    EXPECT_FALSE(store_.HasItem("gone"));
-    EXPECT_FALSE(store_.HasItem("folder"));
+    EXPECT_EQ(store_.HasItem("gone"), fs::Lookup{});
+    EXPECT_EQ(store_.HasItem("folder"), fs::Lookup{});
     EXPECT_EQ(store_.ReadItem("folder").state, ReadState::Unreadable);
 }
 

@@ -216,6 +216,7 @@ TEST_P(RaceDuringSave, NeverReplacesTheirFileAndNeverLosesTheItem) {
 }
 
 const fs::Fault kNoRenameat2{Call::Renameat2, 1, EINVAL};
+const fs::Fault kNoLink{Call::Link, 1, EPERM};
 const std::string kNew = Encoded(Sample("note", "https://new.example/"));
 
 void TheyCreateNote(const OutsideChangesTest& t) {
@@ -227,21 +228,28 @@ void TheyRemoveMemo(const OutsideChangesTest& t) {
 void TheyRenameMemo(const OutsideChangesTest& t) {
     t.Move("memo.txt", "memo (2).txt");
 }
+void TheyRemoveOurTemporaryFile(const OutsideChangesTest& t) {
+    for (const std::string& name : test::ListNames(t.data_)) {
+        if (name.starts_with(".torvela-")) {
+            t.Remove(name);
+        }
+    }
+}
 
-// The existence test passed: note.txt did not exist when the store looked.
+// note.txt did not exist when the save began.
 INSTANTIATE_TEST_SUITE_P(
     Store, RaceDuringSave,
     ::testing::Values(Race{"TargetCreatedBeforeTheRename",
                            {},
                            Call::Renameat2,
                            TheyCreateNote,
-                           SaveOutcome::Failed,
+                           SaveOutcome::TitleTaken,
                            {{"keep.txt", kKeep}, {"memo.txt", kFormer}, {"note.txt", kTheirs}}},
                       Race{"TargetCreatedBeforeTheLink",
                            {kNoRenameat2},
                            Call::Link,
                            TheyCreateNote,
-                           SaveOutcome::Failed,
+                           SaveOutcome::TitleTaken,
                            {{"keep.txt", kKeep}, {"memo.txt", kFormer}, {"note.txt", kTheirs}}},
                       Race{"OldFileRemovedBeforeTheRename",
                            {},
@@ -267,7 +275,33 @@ INSTANTIATE_TEST_SUITE_P(
                            Call::Unlink,
                            TheyRenameMemo,
                            SaveOutcome::Written,
-                           {{"keep.txt", kKeep}, {"memo (2).txt", kFormer}, {"note.txt", kNew}}}),
+                           {{"keep.txt", kKeep}, {"memo (2).txt", kFormer}, {"note.txt", kNew}}},
+                      // No hard links either: the new name is claimed, then filled.
+                      Race{"TargetCreatedBeforeTheClaim",
+                           {kNoRenameat2, kNoLink},
+                           Call::Open,
+                           TheyCreateNote,
+                           SaveOutcome::TitleTaken,
+                           {{"keep.txt", kKeep}, {"memo.txt", kFormer}, {"note.txt", kTheirs}}},
+                      Race{"OldFileRemovedBeforeTheClaim",
+                           {kNoRenameat2, kNoLink},
+                           Call::Open,
+                           TheyRemoveMemo,
+                           SaveOutcome::Written,
+                           {{"keep.txt", kKeep}, {"note.txt", kNew}}},
+                      Race{"OldFileRenamedBeforeItsUnlink",
+                           {kNoRenameat2, kNoLink},
+                           Call::Unlink,
+                           TheyRenameMemo,
+                           SaveOutcome::Written,
+                           {{"keep.txt", kKeep}, {"memo (2).txt", kFormer}, {"note.txt", kNew}}},
+                      // The temporary file that fills the claim goes: the claim goes with it.
+                      Race{"TheirCleanUpTakesTheTemporaryFile",
+                           {kNoRenameat2, kNoLink},
+                           Call::Rename,
+                           TheyRemoveOurTemporaryFile,
+                           SaveOutcome::Failed,
+                           {{"keep.txt", kKeep}, {"memo.txt", kFormer}}}),
     [](const auto& info) { return info.param.name; });
 
 // ---- The data folder itself goes ----
@@ -296,7 +330,7 @@ TEST_P(DataFolderGone, WritesFailListingIsEmptyReadsGiveTheTitleAlone) {
     EXPECT_EQ(store_.SaveItem("memo", Sample("note", "u")).outcome, SaveOutcome::Failed);
     EXPECT_EQ(store_.RemoveItem("memo").outcome, RemoveOutcome::Failed);
     EXPECT_EQ(store_.ListTitles().titles.ToStrings(), Names{});
-    EXPECT_FALSE(store_.HasItem("memo"));
+    EXPECT_FALSE(store_.HasItem("memo").found);
     EXPECT_EQ(store_.ReadItem("memo").item, OnlyTitle("memo"));
     EXPECT_EQ(store_.ReadStoredUrl("memo"), "");
     // The store never brings the folder back and writes nowhere else.

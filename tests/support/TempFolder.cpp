@@ -60,12 +60,12 @@ mode_t ModeOf(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
-bool MakeOld(const std::string& path) {
+bool MakeOld(const std::string& path, long seconds) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         return false;
     }
-    const timespec times[2] = {st.st_atim, {st.st_mtim.tv_sec - 3600, st.st_mtim.tv_nsec}};
+    const timespec times[2] = {st.st_atim, {st.st_mtim.tv_sec - seconds, st.st_mtim.tv_nsec}};
     return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 

@@ -33,9 +33,9 @@ std::optional<std::string> ReadBytes(const std::string& path);
 // The permission bits of the file or folder (the target of a link), 0 when there is none.
 mode_t ModeOf(const std::string& path);
 
-// Moves the file's modification time an hour back, as the files of a collection in use are;
-// false when it cannot.
-bool MakeOld(const std::string& path);
+// Moves the file's modification time an hour back (or as many seconds as given), as the files
+// of a collection in use are; false when it cannot.
+bool MakeOld(const std::string& path, long seconds = 3600);
 
 // Every entry of the folder but "." and "..", folders and hidden names included, sorted.
 std::vector<std::string> ListNames(const std::string& folder);

@@ -1,6 +1,6 @@
 #include "ui/main/MainCommands.h"
 
-#include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -14,6 +14,14 @@ namespace {
 
 std::string UnreadableSavePrompt(SystemError error) {
     return texts::kUnreadableSavePrompt + ReasonLine(error);
+}
+
+std::string CannotCheckSavePrompt(SystemError error) {
+    return texts::kCannotCheckSavePrompt + ReasonLine(error);
+}
+
+std::string DeleteFailedPrompt(SystemError error) {
+    return texts::kDeleteFailedPrompt + ReasonLine(error);
 }
 
 std::string NewItemFailedPrompt(SystemError error) {
@@ -115,12 +123,17 @@ void MainCommands::CopyToClipboard(const TextBox& box, bool secret) {
     }
 }
 
-// A title with a separator or a URL the file cannot hold writes nothing and says nothing, as a
-// refused title always has; a file the disk would not take is said to be so.
+// A title with a separator writes nothing and says nothing, as a refused title always has; one
+// or a URL holding what the file cannot hold is refused as a save is, and a file the disk would
+// not take is said to be so.
 void MainCommands::WriteShortcut() {
     const std::string title = controls_.txtTitle.Text();
     const SaveResult written = shortcuts_.WriteShortcut(title, controls_.txtURL.Text());
-    if (written.error) {
+    if (written.outcome == SaveOutcome::Unencodable) {
+        desktop_.ShowMessageBox(texts::kSaveFailedPrompt, MessageStyle::ErrorOk,
+                                texts::kSaveFailedTitle);
+        PointAtUnstorable({&controls_.txtTitle, &controls_.txtURL});
+    } else if (written.error) {
         desktop_.ShowMessageBox(ShortcutFailedPrompt(shortcuts_.ShortcutPath(title), written.error),
                                 MessageStyle::ErrorOk, texts::kWriteFailedTitle);
     }
@@ -133,11 +146,23 @@ bool MainCommands::Confirm(const char* prompt) {
 
 void MainCommands::NewItem() {
     const Item newItem = NewItemTemplate();
-    if (store_.HasItem(newItem.Title)) {
+    const fs::Lookup exists = store_.HasItem(newItem.Title);
+    if (exists.error) {
+        // What is there cannot be told, so nothing is put over it.
+        ShowNewItemFailed(exists.error);
+        return;
+    }
+    if (exists.found) {
         // Shown, the file may have been rewritten elsewhere since, even back to the template's
         // fields: the user is told so rather than that it merely exists.
-        if (controller_.ShownStoredName() == newItem.Title &&
-            controller_.ShownItemChange() == FileChange::Changed) {
+        const ChangeCheck shown = controller_.ShownStoredName() == newItem.Title
+                                      ? controller_.ShownItemChange()
+                                      : ChangeCheck{FileChange::Gone};
+        if (shown.change == FileChange::Unknown) {
+            ShowNewItemFailed(shown.error);
+            return;
+        }
+        if (shown.change == FileChange::Changed) {
             if (!Confirm(texts::kChangedElsewherePrompt)) {
                 return;
             }
@@ -163,12 +188,12 @@ void MainCommands::DeleteItem() {
     if (!Confirm(texts::kDeletePrompt)) {
         return;
     }
-    const RemoveOutcome removed = store_.RemoveItem(SelectedTitle()).outcome;
-    if (removed != RemoveOutcome::Removed) {
-        desktop_.ShowMessageBox(texts::kDeleteFailedPrompt, MessageStyle::ErrorOk,
+    const RemoveResult removed = store_.RemoveItem(SelectedTitle());
+    if (removed.outcome != RemoveOutcome::Removed) {
+        desktop_.ShowMessageBox(DeleteFailedPrompt(removed.error), MessageStyle::ErrorOk,
                                 texts::kDeleteFailedTitle);
         // A file that is still there keeps its entry; one another program removed must not.
-        if (removed != RemoveOutcome::NotFound) {
+        if (removed.outcome != RemoveOutcome::NotFound) {
             return;
         }
     }
@@ -204,9 +229,14 @@ void MainCommands::SaveItem() {
     }
     // Another program's newer content is never replaced unasked, and a file it removed or
     // renamed is not brought back under the name it gave up.
-    switch (controller_.ShownItemChange()) {
+    const ChangeCheck change = controller_.ShownItemChange();
+    switch (change.change) {
         case FileChange::Unchanged:
             break;
+        case FileChange::Unknown:
+            desktop_.ShowMessageBox(CannotCheckSavePrompt(change.error), MessageStyle::ErrorOk,
+                                    texts::kSaveFailedTitle);
+            return;
         case FileChange::Changed:
             if (!Confirm(texts::kChangedElsewherePrompt)) {
                 return;
@@ -275,22 +305,27 @@ void MainCommands::PointAtRefusal(SaveOutcome outcome) {
     if (outcome != SaveOutcome::Unencodable) {
         return;
     }
-    const std::array<TextBox*, 6> boxes = {&controls_.txtURL,
-                                           controls_.txtCustom[custom::Field1Title],
-                                           controls_.txtCustom[custom::Field1Value],
-                                           controls_.txtCustom[custom::Field2Title],
-                                           controls_.txtCustom[custom::Field2Value],
-                                           &controls_.txtText};
+    if (!PointAtUnstorable({&controls_.txtURL, controls_.txtCustom[custom::Field1Title],
+                            controls_.txtCustom[custom::Field1Value],
+                            controls_.txtCustom[custom::Field2Title],
+                            controls_.txtCustom[custom::Field2Value], &controls_.txtText})) {
+        // Only a NUL in the title is left to refuse.
+        controls_.txtTitle.SetFocus();
+    }
+}
+
+// The first of the boxes (in tab order) holding a character the file cannot keep gets the focus,
+// that character selected; false when none does.
+bool MainCommands::PointAtUnstorable(std::initializer_list<TextBox*> boxes) {
     for (TextBox* box : boxes) {
         if (const std::optional<TextSpan> at =
                 FindUnstorable(box->Text(), box != &controls_.txtText)) {
             box->SetFocus();
             box->Select(at->start, at->length);
-            return;
+            return true;
         }
     }
-    // Only a NUL in the title is left to refuse.
-    controls_.txtTitle.SetFocus();
+    return false;
 }
 
 }  // namespace torvela

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "platform/DesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
@@ -32,6 +34,7 @@ class MainCommands {
     void SaveItem();
     bool Confirm(const char* prompt);
     void PointAtRefusal(SaveOutcome outcome);
+    bool PointAtUnstorable(std::initializer_list<TextBox*> boxes);
     bool HasSelection() const;
     StoredName SelectedTitle() const;
 

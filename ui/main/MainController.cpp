@@ -172,9 +172,9 @@ void MainController::lstMain_Click() {
     ShowPosition();
 }
 
-FileChange MainController::ShownItemChange() const {
+ChangeCheck MainController::ShownItemChange() const {
     if (!shownFingerprint_) {
-        return FileChange::Changed;
+        return {FileChange::Changed};
     }
     return store_.ChangeSince(shownStoredName_, *shownFingerprint_);
 }

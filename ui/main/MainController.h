@@ -44,7 +44,7 @@ class MainController {
 
     // What has become of the shown item's file since the boxes were filled with it; Changed
     // when they were not filled with the whole of it.
-    FileChange ShownItemChange() const;
+    ChangeCheck ShownItemChange() const;
 
     // The comment a save writes, given the comment box's text: the comment as read while the box
     // still shows it unedited, since the box gives every line break back as CR LF and the file

@@ -45,6 +45,12 @@ std::string ReasonText(int error) {
             return texts::kReasonLinkLoop;
         case EINVAL:
             return texts::kReasonInvalid;
+        case ENOTCONN:  // a FUSE mount whose daemon has ended: sshfs, rclone
+            return texts::kReasonNotConnected;
+        case ENOMEM:
+            return texts::kReasonNoMemory;
+        case kTempFileGone:
+            return texts::kReasonTempFileGone;
         default:
             return texts::kReasonOtherStart + std::to_string(error) + texts::kReasonOtherEnd;
     }

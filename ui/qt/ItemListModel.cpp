@@ -39,7 +39,7 @@ QVariant ItemListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    const std::string_view stored = StoredName(index.row());
+    const std::string_view stored = names_[order_[static_cast<std::size_t>(index.row())]];
     return IsUtf8(stored) ? Label(stored) : Label(ShownTitle(stored));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/NameList.h"
+#include "store/StoredName.h"
 
 namespace torvela {
 
@@ -18,8 +19,10 @@ class ItemListModel : public QAbstractListModel {
     using QAbstractListModel::QAbstractListModel;
 
     int Count() const { return static_cast<int>(order_.size()); }
-    std::string_view StoredName(int row) const {
-        return names_[order_[static_cast<std::size_t>(row)]];
+    // The stored name in the row, with the ending its file was listed with.
+    torvela::StoredName Entry(int row) const {
+        const std::uint32_t at = order_[static_cast<std::size_t>(row)];
+        return {names_[at], names_.Suffix(at)};
     }
 
     // Every entry removed, or all of them replaced by names and their list order (order[row] is

@@ -147,7 +147,7 @@ StoredName QtListBox::List(int index) const {
     if (index < 0 || index >= model_.Count()) {
         return {};
     }
-    return StoredName(model_.StoredName(index));
+    return model_.Entry(index);
 }
 
 int QtListBox::ListIndex() const {

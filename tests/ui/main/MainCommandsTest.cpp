@@ -193,7 +193,7 @@ TEST_F(MainCommandsTest, DeletingAVanishedFileIsReportedAndTheListSaysItIsGone) 
     ASSERT_EQ(store.RemoveItem("beta").outcome, RemoveOutcome::Removed);
     desktop.SetNextAnswers({Answer::Yes});
     Click(Button::DeleteItem);
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, kDeleteFailed}));
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, test::DeleteFailed(ENOENT)}));
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
     EXPECT_EQ(window.lstMain.ListIndex(), 0);
     EXPECT_EQ(window.txtTitle.Text(), "alpha");

@@ -26,10 +26,10 @@ using fs::Call;
 using fs::Fault;
 using test::BytesOf;
 using test::Calls;
+using test::DeleteFailed;
 using test::Files;
 using test::FolderBytes;
 using test::kConfirmDelete;
-using test::kDeleteFailed;
 using test::kSaveFailed;
 using test::Names;
 
@@ -258,7 +258,9 @@ TEST_P(FailedDelete, IsReportedAndChangesNothing) {
         Click(Button::DeleteItem);
     }
 
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, kDeleteFailed}));
+    // A folder in the item's place is what unlink() refuses with EISDIR.
+    const int reason = GetParam().faults.empty() ? EISDIR : GetParam().faults.front().error;
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, DeleteFailed(reason)}));
     EXPECT_TRUE(Data() == before);
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "beta", "gamma"}));
     EXPECT_EQ(window.lstMain.ListIndex(), 1);
@@ -303,7 +305,7 @@ TEST_F(MainFaultsTest, ADeleteOfAFileRenamedAwayIsReportedAndTheListReloaded) {
 
     Click(Button::DeleteItem);
 
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, kDeleteFailed}));
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", kConfirmDelete, DeleteFailed(ENOENT)}));
     EXPECT_TRUE(Data() == before);
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "gamma"}));
 }
@@ -397,12 +399,13 @@ TEST_P(FailingSave, ShowsTheMessageAndLeavesTheItemWhole) {
             break;
     }
     EXPECT_EQ(Data(), expected);
-    // The disk refused: its reason, not a character, is what the user is told about. Only the
-    // item file vanishing under the rewrite is the stale title's message.
-    const int error = c.faults.back().error;
-    const bool stale = c.title == "beta" && error == ENOENT;
+    // The disk refused: its reason, not a character, is what the user is told about. A rename
+    // that finds nothing to rename lost its temporary file; a taken name is a refused title.
+    const Fault& last = c.faults.back();
+    const int error =
+        last.call == Call::Rename && last.error == ENOENT ? kTempFileGone : last.error;
     const Calls told = c.left == Left::Written ? Calls{"Beep"}
-                       : stale                 ? Calls{"Beep", test::kGoneSaveRefused}
+                       : error == EEXIST       ? Calls{"Beep", test::kSaveFailed}
                                                : Calls{"Beep", test::ItemWriteFailed(error)};
     EXPECT_EQ(desktop.calls, told);
     if (c.left == Left::Unchanged) {
@@ -419,15 +422,16 @@ TEST_P(FailingSave, ShowsTheMessageAndLeavesTheItemWhole) {
 }
 
 std::vector<SaveFault> SaveFaults() {
-    // The faults of a rewrite, by the call they fail.
+    // The faults of a rewrite, by the call they fail. The first open and close are the change
+    // check's read.
     const std::vector<std::pair<std::string, std::vector<Fault>>> rewrite = {
-        {"OpenEacces", {{Call::Open, 1, EACCES}}},
-        {"OpenErofs", {{Call::Open, 1, EROFS}}},
+        {"OpenEacces", {{Call::Open, 2, EACCES}}},
+        {"OpenErofs", {{Call::Open, 2, EROFS}}},
         {"FchmodEio", {{Call::Fchmod, 1, EIO}}},
         {"DiskFullAtWrite1", {{Call::Write, 1, ENOSPC}}},
         {"DiskFullAtWrite2", {{Call::Write, 1, fs::kShortWrite}, {Call::Write, 2, ENOSPC}}},
         {"FsyncEio", {{Call::Fsync, 1, EIO}}},
-        {"CloseEio", {{Call::Close, 1, EIO}}},
+        {"CloseEio", {{Call::Close, 2, EIO}}},
         {"RenameEacces", {{Call::Rename, 1, EACCES}}},
         {"RenameEnoent", {{Call::Rename, 1, ENOENT}}},
     };
@@ -471,7 +475,7 @@ TEST_F(MainFaultsTest, ADataFolderRemovedWhileRunningBreaksNothing) {
     Click(Button::DeleteItem);
     EXPECT_EQ(desktop.calls, (Calls{"Beep", test::UnreadableSaveRefused(ENOENT), "Beep",
                                     test::UnreadableSaveRefused(ENOENT), "ShellOpen ", "Beep",
-                                    kConfirmDelete, kDeleteFailed}));
+                                    kConfirmDelete, DeleteFailed(ENOENT)}));
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "beta", "gamma"}));
     EXPECT_EQ(window.lstMain.ListIndex(), 2);
 

@@ -11,6 +11,7 @@
 #include "store/ItemFormat.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
+#include "store/TempFiles.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/fakes/FakeMainControls.h"
 #include "tests/support/FolderBytes.h"
@@ -210,61 +211,77 @@ pid_t EndedProcess() {
     return child;
 }
 
-// A fresh one may belong to a copy of the program whose processes this one cannot see: in a
-// sandbox, a container or on another machine sharing the folder.
-TEST_F(StartUpTest, RemovesOnlyItsOwnOldTemporaryFilesOfProcessesThatAreGone) {
+// A temporary file names its machine: one of this machine whose process has gone is a leftover
+// at once, one of another machine (a synced or network folder) only when a day old, whatever the
+// clocks of the two say; a process in another namespace counts as another machine.
+TEST_F(StartUpTest, RemovesOnlyLeftoverTemporaryFilesOfProcessesThatAreGone) {
     ASSERT_EQ(store.CreateDataFolder(), SystemError{});
+    const std::string here = ".torvela-" + fs::MachineTag() + "-";
+    const std::string there = ".torvela-another-host-";
     const std::string ended = std::to_string(EndedProcess());
     const std::string self = std::to_string(::getpid());
     const std::string running = std::to_string(::getppid());
     const Files kept = {
         {"memo.txt", "\"\"\r\n"},
-        {".torvela-" + running + "-0.tmp", "a save still running"},
-        {".torvela-" + ended + ".tmp", "not our pattern"},
-        {".torvela-" + ended + "-1.tmp.bak", "not our pattern"},
-        {".torvela-x" + ended + "-1.tmp", "not our pattern"},
+        {here + running + "-0.tmp", "a save still running"},
+        {here + ended + ".tmp", "not our pattern"},
+        {here + ended + "-1.tmp.bak", "not our pattern"},
+        {here + "x" + ended + "-1.tmp", "not our pattern"},
         {".torvela--1.tmp", "not our pattern"},
-        {".torvela-+" + ended + "-1.tmp", "not our pattern"},
-        {".torvela-" + ended + "--1.tmp", "not our pattern"},
-        {".torvela-0-1.tmp", "not our pattern"},
-        {".torvela-99999999999999999999-1.tmp", "not our pattern"},
-        {"torvela-" + ended + "-1.tmp", "not our pattern"},
-        {".torvela-" + ended + "-1.txt", "not our pattern"},
+        {".torvela--" + ended + "-1.tmp", "not our pattern"},
+        {here + ended + "--1.tmp", "not our pattern"},
+        {here + "0-1.tmp", "not our pattern"},
+        {here + "99999999999999999999-1.tmp", "not our pattern"},
+        {"torvela-" + fs::MachineTag() + "-" + ended + "-1.tmp", "not our pattern"},
+        {here + ended + "-1.txt", "not our pattern"},
     };
-    const Files fresh = {
-        {".torvela-" + ended + "-2.tmp", "a save in another namespace"},
-        {".torvela-" + self + "-4.tmp", "a save in another namespace"},
+    const Files young = {
+        {there + ended + "-2.tmp", "a save on another machine"},
+        {there + self + "-3.tmp", "a save on another machine"},
+        {".torvela-" + ended + "-4.tmp", "an earlier version's, machine unknown"},
+    };
+    // An hour old by this clock: another machine's clock may be an hour ahead.
+    const Files hourOld = {
+        {there + ended + "-5.tmp", "a save on a machine whose clock is ahead"},
     };
     const Files leftovers = {
-        {".torvela-" + ended + "-0.tmp", "the password of a killed save"},
-        {".torvela-" + ended + "-17.tmp", "another"},
+        {here + ended + "-0.tmp", "the password of a killed save"},
+        {here + ended + "-17.tmp", "another"},
         // This process leaves none behind: that id belonged to another before.
-        {".torvela-" + self + "-3.tmp", "from before a reboot"},
+        {here + self + "-3.tmp", "from before a reboot"},
+    };
+    const Files dayOld = {
+        {there + ended + "-6.tmp", "another machine's, long ended"},
+        {".torvela-" + ended + "-7.tmp", "an earlier version's, long ended"},
     };
     for (const std::string& folder : {Data(), program.Path()}) {
-        ASSERT_TRUE(test::PutFiles(folder, kept));
-        ASSERT_TRUE(test::PutFiles(folder, fresh));
-        ASSERT_TRUE(test::PutFiles(folder, leftovers));
+        for (const Files* files : {&kept, &young, &hourOld, &leftovers, &dayOld}) {
+            ASSERT_TRUE(test::PutFiles(folder, *files));
+        }
         for (const auto& [name, bytes] : kept) {
+            ASSERT_TRUE(test::MakeOld(folder + "/" + name, 2 * 86400));
+        }
+        for (const auto& [name, bytes] : hourOld) {
             ASSERT_TRUE(test::MakeOld(folder + "/" + name));
         }
-        for (const auto& [name, bytes] : leftovers) {
-            ASSERT_TRUE(test::MakeOld(folder + "/" + name));
+        for (const auto& [name, bytes] : dayOld) {
+            ASSERT_TRUE(test::MakeOld(folder + "/" + name, 86400 + 600));
         }
     }
-    ASSERT_EQ(::mkdir((Data() + "/.torvela-" + ended + "-5.tmp").c_str(), 0700), 0);
-    ASSERT_TRUE(test::MakeOld(Data() + "/.torvela-" + ended + "-5.tmp"));
-    ASSERT_EQ(::symlink("memo.txt", (Data() + "/.torvela-" + ended + "-6.tmp").c_str()), 0);
+    ASSERT_EQ(::mkdir((Data() + "/" + here + ended + "-5.tmp").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink("memo.txt", (Data() + "/" + here + ended + "-6.tmp").c_str()), 0);
 
     controller.Form_Load();
 
     Files dataKept = kept;
-    dataKept.insert(fresh.begin(), fresh.end());
-    dataKept[".torvela-" + ended + "-5.tmp"] = "<folder>";
-    dataKept[".torvela-" + ended + "-6.tmp"] = "<other>";
+    dataKept.insert(young.begin(), young.end());
+    dataKept.insert(hourOld.begin(), hourOld.end());
+    dataKept[here + ended + "-5.tmp"] = "<folder>";
+    dataKept[here + ended + "-6.tmp"] = "<other>";
     EXPECT_EQ(FolderBytes(Data()), dataKept);
     Files programKept = kept;
-    programKept.insert(fresh.begin(), fresh.end());
+    programKept.insert(young.begin(), young.end());
+    programKept.insert(hourOld.begin(), hourOld.end());
     programKept["data"] = "<folder>";
     EXPECT_EQ(FolderBytes(program.Path()), programKept);
 }

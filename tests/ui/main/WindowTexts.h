@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <string>
 
+#include "store/SystemError.h"
+
 // What the main window says, as the fakes record it.
 namespace torvela::test {
 
@@ -44,6 +46,12 @@ inline std::string Reason(int error) {
             return "シンボリックリンクが多すぎるか、循環しています。";
         case EINVAL:
             return "パラメーターが間違っています。";
+        case ENOTCONN:
+            return "ファイルシステムとの接続が切れています。";
+        case ENOMEM:
+            return "メモリが不足しています。";
+        case kTempFileGone:
+            return "書き込み中の一時ファイルが他のプログラムによって削除されました。";
         default:
             return "システムエラーが発生しました（エラー番号 " + std::to_string(error) + "）。";
     }
@@ -64,10 +72,10 @@ inline const std::string kConfirmOverwrite =
 inline const std::string kConfirmChangedElsewhere =
     "ShowMessageBox このアイテムは他のプログラムによって変更されています。上書きしますか？ | 292 | "
     "確認";
-inline const std::string kDeleteFailed =
-    "ShowMessageBox "
-    "処理を中断します。\r\nアイテムのファイルが見つからないか、削除が許可されていません。"
-    " | 16 | ファイルを削除できません。";
+inline std::string DeleteFailed(int error) {
+    return "ShowMessageBox 処理を中断します。\r\nアイテムのファイルを削除できませんでした。\r\n" +
+           ReasonLine(error) + " | 16 | ファイルを削除できません。";
+}
 // A save refused because the shown item cannot be saved back: its file is gone, it is shown in
 // part, or it could not be read.
 inline const std::string kGoneSaveRefused =
@@ -76,6 +84,11 @@ inline const std::string kGoneSaveRefused =
 inline const std::string kShownInPartSaveRefused =
     "ShowMessageBox 処理を中断します。\r\nアイテムが大きすぎるため、一部だけを表示しています。"
     "何も書き込んでいません。 | 16 | ファイルを開けません。";
+inline std::string CannotCheckSaveRefused(int error) {
+    return "ShowMessageBox 処理を中断します。\r\nアイテムのファイルが他のプログラムによって"
+           "変更されたかどうかを確認できないため、何も書き込んでいません。\r\n" +
+           ReasonLine(error) + " | 16 | ファイルを開けません。";
+}
 inline std::string UnreadableSaveRefused(int error) {
     return "ShowMessageBox 処理を中断します。\r\nアイテムのファイルを読み込めなかったため、"
            "何も書き込んでいません。\r\n" +
