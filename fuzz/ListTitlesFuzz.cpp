@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Whatever its bytes ("\" and code page 932 included), a listed title names its file and
         // shows as text.
         FUZZ_CHECK(torvela::IsUtf8(torvela::ShownTitle(title)));
-        FUZZ_CHECK(store.HasItem(torvela::StoredName(title)));
+        FUZZ_CHECK(store.HasItem(torvela::StoredName(title)).found);
         Names expectedAfter = AllNames(folder);
         FUZZ_CHECK(store.RemoveItem(torvela::StoredName(title)).outcome ==
                    torvela::RemoveOutcome::Removed);
@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(file != expectedAfter.end());
         expectedAfter.erase(file);
         FUZZ_CHECK(AllNames(folder) == expectedAfter);
-        FUZZ_CHECK(!store.HasItem(torvela::StoredName(title)));
+        FUZZ_CHECK(!store.HasItem(torvela::StoredName(title)).found);
     }
     FUZZ_CHECK(::access(outside.c_str(), F_OK) == 0);
 

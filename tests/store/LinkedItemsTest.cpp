@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "store/FileFaults.h"
 #include "store/ItemFormat.h"
 #include "store/ItemStore.h"
 #include "tests/store/PrintItem.h"
@@ -145,6 +149,31 @@ TEST_F(LinkedItemsTest, ALinkToNothingOrAFolderIsNoItem) {
     EXPECT_EQ(store_.HasItem("gone"), fs::Lookup{});
     EXPECT_EQ(store_.HasItem("folder"), fs::Lookup{});
     EXPECT_EQ(store_.ReadItem("folder").state, ReadState::Unreadable);
+}
+
+// A save through the link killed before its rename leaves its temporary file, password and all,
+// beside the file the link leads to, in a folder a sync tool may be copying elsewhere: the next
+// start removes it there by the same rule as in the data folder, and nothing else.
+TEST_F(LinkedItemsTest, AKilledSaveThroughALinkLeavesNothingBehindAfterTheNextStart) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const fs::FaultPlan plan({}, {{fs::Call::Rename, 1, [] { ::raise(SIGKILL); }}});
+        static_cast<void>(store_.SaveItem("bank", Sample("bank", "the new password")));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const test::Files killed = FolderBytes(synced_);
+    ASSERT_EQ(killed.size(), 2U) << "the temporary file is beside the target";
+    const std::string another = ".torvela-another-host-" + std::to_string(child) + "-0.tmp";
+    ASSERT_TRUE(WriteBytes(synced_ + "/" + another, "another machine's save"));
+
+    store_.RemoveLeftovers(store_.ListTitles());
+
+    EXPECT_EQ(FolderBytes(synced_), (test::Files{{"bank.txt", Encoded(Sample("", "synced"))},
+                                                 {another, "another machine's save"}}));
 }
 
 }  // namespace

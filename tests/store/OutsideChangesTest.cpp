@@ -304,6 +304,49 @@ INSTANTIATE_TEST_SUITE_P(
                            {{"keep.txt", kKeep}, {"memo.txt", kFormer}}}),
     [](const auto& info) { return info.param.name; });
 
+// ---- A look-up that cannot tell ----
+
+struct FailedLookUp {
+    std::string name;
+    fs::Fault fault;
+};
+
+void PrintTo(const FailedLookUp& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TakenInAnotherCase : public OutsideChangesTest,
+                           public ::testing::WithParamInterface<FailedLookUp> {};
+
+// Where letter case counts, "Bank" is another item beside "bank". Whether the rename onto it is
+// a change of case alone takes look-ups (of the item's own file, of how the folder treats case,
+// of its listing); one that fails must never let a rename replace Bank.txt.
+TEST_P(TakenInAnotherCase, AFailedLookUpNeverReplacesTheOtherFile) {
+    Put("bank.txt", kFormer);
+    Put("Bank.txt", kTheirs);
+
+    fs::FaultPlan plan({GetParam().fault});
+    const SaveResult saved = store_.SaveItem("bank", Sample("Bank", "https://new.example/"));
+
+    EXPECT_TRUE(saved.outcome == SaveOutcome::TitleTaken || saved.outcome == SaveOutcome::Failed)
+        << ::testing::PrintToString(saved.outcome);
+    EXPECT_EQ(FolderBytes(data_), (Files{{"Bank.txt", kTheirs}, {"bank.txt", kFormer}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, TakenInAnotherCase,
+    ::testing::Values(FailedLookUp{"NoFault", {Call::Readdir, 99, EIO}},
+                      FailedLookUp{"OwnFileEio", {Call::Lstat, 1, EIO}},
+                      FailedLookUp{"ProbeFileEmfile", {Call::Open, 1, EMFILE}},
+                      FailedLookUp{"ProbeLookUpEnotconn", {Call::Lstat, 2, ENOTCONN}},
+                      FailedLookUp{"ProbeLookUpEnomem", {Call::Lstat, 2, ENOMEM}},
+                      FailedLookUp{"ListingEmfile", {Call::Opendir, 1, EMFILE}},
+                      FailedLookUp{"ListingEnomem", {Call::Opendir, 1, ENOMEM}},
+                      FailedLookUp{"ListingEacces", {Call::Opendir, 1, EACCES}},
+                      FailedLookUp{"ListingEio", {Call::Readdir, 1, EIO}},
+                      FailedLookUp{"ListingEnotconn", {Call::Readdir, 1, ENOTCONN}}),
+    [](const auto& info) { return info.param.name; });
+
 // ---- The data folder itself goes ----
 
 struct FolderLoss {

@@ -457,6 +457,88 @@ std::vector<SaveFault> SaveFaults() {
 INSTANTIATE_TEST_SUITE_P(Window, FailingSave, ::testing::ValuesIn(SaveFaults()),
                          [](const auto& info) { return info.param.name; });
 
+// ---- A check that cannot tell ----
+
+// A dead mount answers ENOTCONN; a full table of files, EMFILE: the save cannot know whether
+// another program changed the item, so it writes nothing and says why, not that it changed.
+TEST_F(MainFaultsTest, ASaveWhoseChangeCheckCannotTellWritesNothingAndSaysWhy) {
+    for (const int error : {ENOTCONN, EMFILE, EIO}) {
+        SCOPED_TRACE(error);
+        Select(1);
+        window.txtURL.SetText("https://edited.example/");
+        const Files before = Data();
+        desktop.calls.clear();
+        {
+            fs::FaultPlan plan({{Call::Open, 1, error}});
+            Click(Button::SaveItem);
+        }
+        EXPECT_EQ(desktop.calls, (Calls{"Beep", test::CannotCheckSaveRefused(error)}));
+        EXPECT_EQ(Data(), before);
+        EXPECT_EQ(window.lstMain.ListIndex(), 1);
+        EXPECT_EQ(window.txtURL.Text(), "https://edited.example/");
+    }
+}
+
+TEST_F(MainFaultsTest, ANewItemWhoseLookUpCannotTellWritesNothing) {
+    ASSERT_EQ(store.CreateNewItem(), SaveResult{});
+    const Files before = Data();
+    {
+        fs::FaultPlan plan({{Call::Stat, 1, ENOTCONN}});
+        Click(Button::NewItem);
+    }
+    EXPECT_EQ(desktop.calls, (Calls{"Beep", test::NewItemFailed(ENOTCONN)}));
+    EXPECT_EQ(Data(), before);
+}
+
+// exfat-fuse answers ENOENT for a name with "?" while the item's own file stands, the kernel's
+// FAT EINVAL when the name is claimed: the title is refused as one with an unusable character,
+// not as a file removed. The change check's open comes first.
+TEST_F(MainFaultsTest, ANameTheDiskRefusesIsARefusedTitle) {
+    const std::vector<Fault> noRename = {{Call::Renameat2, 1, EINVAL}, {Call::Link, 1, EPERM}};
+    for (const std::vector<Fault>& faults :
+         {std::vector<Fault>{{Call::Renameat2, 1, ENOENT}},
+          std::vector<Fault>{noRename[0], noRename[1], {Call::Open, 2, ENOENT}},
+          std::vector<Fault>{noRename[0], noRename[1], {Call::Open, 2, EINVAL}}}) {
+        SCOPED_TRACE(faults.back().error);
+        Select(1);
+        window.txtTitle.SetText("be?ta");
+        window.txtTitle.focused = false;
+        const Files before = Data();
+        desktop.calls.clear();
+        {
+            fs::FaultPlan plan(faults);
+            Click(Button::SaveItem);
+        }
+        EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+        EXPECT_TRUE(window.txtTitle.focused);
+        EXPECT_EQ(Data(), before);
+        EXPECT_EQ(window.txtTitle.Text(), "be?ta");
+    }
+}
+
+// A shortcut is a file for Windows too: a title or URL code page 932 cannot hold is refused as a
+// save is, and the first such character is shown.
+TEST_F(MainFaultsTest, AShortcutWithACharacterCodePage932CannotHoldIsRefusedAndShown) {
+    struct Case {
+        std::string title, url;
+        FakeTextBox* box;
+    };
+    for (const Case& c : {Case{"caf\u00e9", "https://example.jp/", &window.txtTitle},
+                          Case{"beta", "https://example.jp/\u00a9", &window.txtURL}}) {
+        SCOPED_TRACE(c.title + " " + c.url);
+        Select(1);
+        window.txtTitle.SetText(c.title);
+        window.txtURL.SetText(c.url);
+        c.box->focused = false;
+        desktop.calls.clear();
+        Click(Button::WriteShortcut);
+        EXPECT_EQ(desktop.calls, (Calls{"Beep", kSaveFailed}));
+        EXPECT_TRUE(c.box->focused);
+        EXPECT_EQ(c.box->selected, c.box == &window.txtTitle ? "\u00e9" : "\u00a9");
+        EXPECT_EQ(test::ListNames(program.Path()), (Names{"data"}));
+    }
+}
+
 // ---- The data folder goes while the window is open ----
 
 TEST_F(MainFaultsTest, ADataFolderRemovedWhileRunningBreaksNothing) {
