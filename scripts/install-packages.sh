@@ -21,6 +21,7 @@ test_packages=(
     clang libclang-rt-14-dev clang-format
     valgrind
     exfat-fuse exfatprogs dosfstools fusefat ntfs-3g
+    openssh-server sshfs rclone
 )
 
 case "${1:-run}" in

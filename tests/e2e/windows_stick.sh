@@ -9,7 +9,7 @@ source "$(dirname "$0")/xsession.sh"
 start_x
 prepare_ordinary_user
 stick=$user_scratch/stick
-mount_windows_disk exfat "$stick"
+mount_test_disk exfat "$stick"
 
 mkdir -p "$stick/torvela"
 printf '"https://alpha.example/"\r\n"ID"\r\n"a"\r\n"PASSWORD"\r\n"p"\r\n"alpha"\r\n' >"$stick/torvela/alpha.txt"

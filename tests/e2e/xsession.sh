@@ -20,7 +20,7 @@ e2e_cleanup() {
         wait "$pid" 2>/dev/null || true
     done
     for mount in "${e2e_mounts[@]}"; do
-        umount "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null || true
+        "$(dirname "${BASH_SOURCE[0]}")/../support/test_disk.sh" unmount "$mount" || true
     done
     if [ -n "${E2E_KEEP:-}" ]; then
         echo "kept ${e2e_folders[*]}" >&2
@@ -67,10 +67,11 @@ pixels_of() {
     px_width=$((layout_width[$1] / 15)) px_height=$((layout_height[$1] / 15))
 }
 
-# Mounts a new disk of the Windows file system $1 (exfat, fat, ntfs) at $2, unmounted at the end;
-# exits 77, the journey skipped, with the reason where this machine cannot mount.
-mount_windows_disk() {
-    "$(dirname "${BASH_SOURCE[0]}")/../support/windows_disk.sh" "$1" "$2" || exit $?
+# Mounts a new disk of the kind $1 (exfat, fat, ntfs, sshfs, rclone-off, rclone-writes; see
+# test_disk.sh) at $2, unmounted at the end; exits 77, the journey skipped, with the reason where
+# this machine cannot mount.
+mount_test_disk() {
+    "$(dirname "${BASH_SOURCE[0]}")/../support/test_disk.sh" "$1" "$2" >/dev/null || exit $?
     e2e_mounts+=("$2")
 }
 
