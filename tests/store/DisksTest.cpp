@@ -165,14 +165,15 @@ TEST_P(Disks, ATakenTitleTouchesNeitherFile) {
     EXPECT_EQ(OnDisk(), (Files{{"bank.txt", kTheirs}, {"memo.txt", kFormer}}));
 }
 
-// Where case is ignored "bank" opens "Bank.txt", another item, which the rename must not replace.
+// Where case is ignored "bank" opens "Bank.txt", another item, which the rename must not replace:
+// the title is taken.
 TEST_P(Disks, AnotherCaseOfATakenTitleIsRefusedWhereCaseIsIgnored) {
     Put("memo.txt", kFormer);
     Put("Bank.txt", kTheirs);
 
     const SaveResult saved = store_.SaveItem("memo", Sample("bank", "mine"));
     if (IgnoresCase()) {
-        EXPECT_EQ(saved, (SaveResult{SaveOutcome::Failed, {EEXIST}}));
+        EXPECT_EQ(saved.outcome, SaveOutcome::TitleTaken);
         EXPECT_EQ(OnDisk(), (Files{{"Bank.txt", kTheirs}, {"memo.txt", kFormer}}));
     } else {
         EXPECT_EQ(saved, SaveResult{});
