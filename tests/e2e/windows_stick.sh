@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The items on an exFAT stick, mounted through FUSE as a Linux desktop mounts it: the data folder
 # is a link to a folder on the stick, which holds a file written on Windows as "B.TXT". Start-up,
-# a save, a change of letter case, a taken title in another case, a new item and a delete, by an
-# ordinary user, who may not set the mode of what root's mount holds. Mounting needs root:
-# elsewhere the journey is skipped (77) with the reason.
+# a save, a change of letter case, a taken title in another case, a new item, a delete and a save
+# that keeps the name Windows gave, by an ordinary user, who may not set the mode of what root's
+# mount holds. Mounting needs root: elsewhere the journey is skipped (77) with the reason.
 source "$(dirname "$0")/xsession.sh"
 
 start_x
@@ -46,13 +46,13 @@ type_into_box "$window" txtTitle "Alpha"
 click_button "$window" SaveItem
 poll 30 eval '[ "$(on_stick)" = "Alpha.txt B.TXT " ]' || fail "not renamed to Alpha: $(on_stick)"
 
-# "b" opens B.TXT here: the save is refused and neither file changes.
+# "b" opens B.TXT here: the save is refused as a taken title and neither file changes.
 [ "$(box_text "$window" txtTitle)" = "Alpha" ] || fail "Alpha is not shown after the rename"
 alpha_bytes=$(md5sum <"$stick/torvela/Alpha.txt")
 type_into_box "$window" txtTitle "b"
-message=$(click_button_for_window "$window" SaveItem "ファイルを書き込めません。")
+message=$(click_button_for_window "$window" SaveItem "ファイルを開けません。")
 xdotool windowactivate --sync "$message" key Return
-poll 30 no_message "ファイルを書き込めません。" || fail "the message stayed"
+poll 30 no_message "ファイルを開けません。" || fail "the message stayed"
 [ "$(on_stick)" = "Alpha.txt B.TXT " ] || fail "files came or went: $(on_stick)"
 cmp "$e2e_scratch/bravo" "$stick/torvela/B.TXT" || fail "B.TXT was replaced"
 [ "$(md5sum <"$stick/torvela/Alpha.txt")" = "$alpha_bytes" ] || fail "Alpha changed"
@@ -67,4 +67,12 @@ question=$(click_button_for_window "$window" DeleteItem "確認")
 xdotool windowactivate --sync "$question" key y
 poll 30 eval '[ "$(on_stick)" = "B.TXT 新規データ.txt " ]' || fail "Alpha was not deleted: $(on_stick)"
 [ -L "$program/data" ] || fail "the data folder is no longer a link"
+
+# B, shown first now, is saved under the name Windows gave it: a sync tool sees no rename.
+poll 30 eval '[ "$(box_text "$window" txtTitle)" = "B" ]' || fail "B is not shown first"
+type_into_box "$window" txtURL "https://bravo.saved.example/"
+click_button "$window" SaveItem
+poll 30 eval '[ "$(head -c 30 "$stick/torvela/B.TXT")" = "\"https://bravo.saved.example/\"" ]' ||
+    fail "the save did not reach B.TXT: $(on_stick)"
+poll 30 eval '[ "$(on_stick)" = "B.TXT 新規データ.txt " ]' || fail "B.TXT was renamed: $(on_stick)"
 echo "windows stick: ok"

@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "store/FileFaults.h"
 #include "store/ItemFormat.h"
 #include "store/ItemStore.h"
+#include "store/TempFiles.h"
 #include "tests/store/PrintItem.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/OtherProgram.h"
@@ -109,6 +114,16 @@ Item Sample(const std::string& title, const std::string& comment) {
 }
 
 const std::string kTheirs = Encoded(Sample("", "another item"));
+
+// The id of a process that has ended and was reaped.
+pid_t EndedPid() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
 const std::string kFormer = Encoded(Sample("", "former"));
 
 class Disks : public ::testing::TestWithParam<Disk> {
@@ -191,7 +206,8 @@ TEST_P(Disks, AChangeOfLetterCaseAloneRenames) {
 }
 
 // A file written on Windows as "B.TXT" opens as "B.txt" where case is ignored, so it is an
-// item; where case counts it opens nothing.
+// item; where case counts it opens nothing. It keeps its name: saved as "B.txt", a sync tool
+// would see a rename.
 TEST_P(Disks, AnyLetterCaseOfTxtWhereTitleDotTxtOpensIt) {
     for (const char* name : {"a.txt", "B.TXT", "c.text", "e.Txt"}) {
         Put(name, kFormer);
@@ -203,12 +219,79 @@ TEST_P(Disks, AnyLetterCaseOfTxtWhereTitleDotTxtOpensIt) {
         return;
     }
     EXPECT_EQ(Titles(), (Names{"B", "a", "e"}));
-    EXPECT_EQ(store_.HasItem("B"), (fs::Lookup{{}, true}));
-    EXPECT_EQ(store_.ReadItem("B").item, Sample("B", "former"));
-    EXPECT_EQ(store_.SaveItem("B", Sample("B", "saved")), SaveResult{});
-    EXPECT_EQ(store_.ReadItem("B").item, Sample("B", "saved"));
-    EXPECT_EQ(store_.RemoveItem("e"), RemoveResult{});
-    EXPECT_EQ(Titles(), (Names{"B", "a"}));
+    const TitleListing listing = store_.ListTitles();
+    std::vector<StoredName> listed;
+    for (std::size_t i = 0; i < listing.titles.size(); ++i) {
+        listed.emplace_back(listing.titles[i], listing.titles.Suffix(i));
+    }
+    const auto entry = [&](const std::string& title) {
+        const auto found = std::find_if(listed.begin(), listed.end(), [&](const StoredName& name) {
+            return name.Bytes() == title;
+        });
+        return found == listed.end() ? StoredName() : *found;
+    };
+    EXPECT_EQ(entry("B").FileName(), "B.TXT");
+    EXPECT_EQ(store_.HasItem(entry("B")), (fs::Lookup{{}, true}));
+    // The title the boxes show is the entry's, as the save command gives it while unchanged.
+    const auto asListed = [&](const std::string& comment) {
+        Item item = Sample("B", comment);
+        item.Title = entry("B");
+        return item;
+    };
+    EXPECT_EQ(store_.ReadItem(entry("B")).item, asListed("former"));
+    EXPECT_EQ(store_.SaveItem(entry("B"), asListed("saved")), SaveResult{});
+    EXPECT_EQ(store_.RemoveItem(entry("e")), RemoveResult{});
+    EXPECT_EQ(OnDisk(), (Files{{"B.TXT", Encoded(Sample("B", "saved"))},
+                               {"a.txt", kFormer},
+                               {"c.text", kFormer},
+                               {"d.txt", "<folder>"}}));
+}
+
+// Every letter whose case the list ignores: where the disk ignores it too, a change of case alone
+// renames the file, and where it counts case the file is renamed all the same.
+class DisksWithUnicodeNames : public Disks {};
+
+TEST_P(DisksWithUnicodeNames, AChangeOfCaseRenamesForEveryLetterTheListFolds) {
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"ａｂｃ", "ＡＢＣ"}, {"αβ", "ΑΒ"}, {"ж", "Ж"}}) {
+        SCOPED_TRACE(from);
+        Put(from + ".txt", kFormer);
+        EXPECT_EQ(store_.SaveItem(StoredName(from), Sample(to, "new case")), SaveResult{});
+        EXPECT_EQ(OnDisk(), (Files{{to + ".txt", Encoded(Sample(to, "new case"))}}));
+        ASSERT_EQ(store_.RemoveItem(StoredName(to)), RemoveResult{});
+    }
+}
+
+// Where the disk takes no such name (exFAT refuses "?" with ENOENT, fusefat anything outside
+// ASCII with EPERM, after which a plain rename() would have removed the file), the title is
+// refused and the item's file stays whole.
+class DisksThatRefuseNames : public Disks {};
+
+TEST_P(DisksThatRefuseNames, ANameTheDiskRefusesLeavesTheFileWhole) {
+    const std::string refused = GetParam().unicodeNames ? "what?" : "銀行";
+    Put("alpha.txt", kFormer);
+
+    const SaveResult saved = store_.SaveItem("alpha", Sample(refused, "renamed"));
+    EXPECT_TRUE(saved.outcome == SaveOutcome::TitleRefused || saved.outcome == SaveOutcome::Failed)
+        << ::testing::PrintToString(saved.outcome);
+    EXPECT_EQ(OnDisk(), (Files{{"alpha.txt", kFormer}}));
+    EXPECT_EQ(store_.ReadItem("alpha").item, Sample("alpha", "former"));
+}
+
+// A copy of the program on another machine may be saving right now, its clock an hour ahead of
+// this one: its temporary file stays. One of this machine whose process has ended goes.
+TEST_P(Disks, ALiveTemporaryFileOfAnotherMachineIsKept) {
+    Put("memo.txt", kFormer);
+    const std::string theirs = ".torvela-another-host-4242-0.tmp";
+    Put(theirs, "their save in progress");
+    ASSERT_TRUE(test::MakeOld(data_ + "/" + theirs));
+    const std::string ours =
+        ".torvela-" + fs::MachineTag() + "-" + std::to_string(EndedPid()) + "-0.tmp";
+    Put(ours, "a killed save's password");
+
+    store_.RemoveLeftovers(store_.ListTitles());
+
+    EXPECT_EQ(OnDisk(), (Files{{"memo.txt", kFormer}, {theirs, "their save in progress"}}));
 }
 
 // ntfs-3g and sshfs keep symbolic links: an item linked to a file elsewhere is saved through the
@@ -234,6 +317,34 @@ TEST_P(DisksWithLinks, ALinkedItemIsSavedThroughTheLink) {
     EXPECT_EQ(OnDisk(), files);
     EXPECT_EQ(store_.RemoveItem("bank"), RemoveResult{});
     EXPECT_EQ(FolderBytes(elsewhere), (Files{{"bank.txt", Encoded(Sample("bank", "through"))}}));
+}
+
+// A save through a link killed before its rename leaves its temporary file beside the file the link
+// leads to, where a sync tool may copy it: the next start removes it there.
+TEST_P(DisksWithLinks, AKilledSaveThroughALinkIsCleanedAtTheNextStart) {
+    const bool contained = GetParam().links == Links::Contained;
+    const std::string elsewhere = contained ? data_ + "/synced" : temp_.Path("disk") + "/synced";
+    ASSERT_EQ(::mkdir(elsewhere.c_str(), 0777), 0);
+    ASSERT_TRUE(test::WriteBytes(elsewhere + "/bank.txt", kFormer));
+    ASSERT_EQ(::symlink(contained ? "synced/bank.txt" : "../synced/bank.txt",
+                        (data_ + "/bank.txt").c_str()),
+              0);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const fs::FaultPlan plan({}, {{fs::Call::Rename, 1, [] { ::raise(SIGKILL); }}});
+        static_cast<void>(store_.SaveItem("bank", Sample("bank", "the new password")));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ASSERT_EQ(FolderBytes(elsewhere).size(), 2U) << "no temporary file beside the target";
+
+    store_.RemoveLeftovers(store_.ListTitles());
+
+    EXPECT_EQ(FolderBytes(elsewhere), (Files{{"bank.txt", kFormer}}));
 }
 
 // sshfs answers EPERM for a link whose target is absolute or holds "..": the item it names can be
@@ -362,6 +473,24 @@ TEST_P(BehindTheMount, AReadGivesTheItemAsItIsNowOrNothing) {
     }
 }
 
+// The mount's program has ended (a crash, a lost connection it gave up on): every call answers
+// ENOTCONN, and the store says so rather than that a file is gone or changed.
+TEST_P(BehindTheMount, ADeadMountIsToldAsSuch) {
+    const ItemRead shown = store_.ReadItem("latter");
+    ASSERT_TRUE(shown.fingerprint.has_value());
+    ASSERT_TRUE(disk_.KillDaemon()) << "the mount's program is still running";
+
+    EXPECT_EQ(store_.ChangeSince("latter", *shown.fingerprint),
+              (ChangeCheck{FileChange::Unknown, {ENOTCONN}}));
+    EXPECT_EQ(store_.ReadItem("latter").error, SystemError{ENOTCONN});
+    EXPECT_EQ(store_.SaveItem("latter", Sample("latter", "mine")),
+              (SaveResult{SaveOutcome::Failed, {ENOTCONN}}));
+    EXPECT_EQ(store_.SaveItem("latter", Sample("renamed", "mine")),
+              (SaveResult{SaveOutcome::Failed, {ENOTCONN}}));
+    EXPECT_EQ(store_.ListTitles().error, SystemError{ENOTCONN});
+    EXPECT_EQ(FolderBytes(Behind("")).at("latter.txt"), kFormer);
+}
+
 // Another machine has just saved an item under the title the user now gives, after the list was
 // read: the save is refused as a taken title, and their file kept.
 class NamesBehindTheMount : public Disks {};
@@ -382,6 +511,13 @@ std::string DiskName(const ::testing::TestParamInfo<Disk>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, Disks, ::testing::ValuesIn(kDisks), DiskName);
+INSTANTIATE_TEST_SUITE_P(
+    Store, DisksWithUnicodeNames,
+    ::testing::ValuesIn(DisksWhere([](const Disk& disk) { return disk.unicodeNames; })), DiskName);
+// exFAT and FAT: the Windows disks with names of their own rules.
+INSTANTIATE_TEST_SUITE_P(
+    Store, DisksThatRefuseNames,
+    ::testing::ValuesIn(DisksWhere([](const Disk& disk) { return disk.ignoresCase; })), DiskName);
 INSTANTIATE_TEST_SUITE_P(Store, DisksWithLinks,
                          ::testing::ValuesIn(DisksWhere([](const Disk& disk) {
                              return disk.links != Links::None;

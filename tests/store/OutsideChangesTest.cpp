@@ -308,11 +308,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FailedLookUp {
     std::string name;
-    fs::Fault fault;
+    std::vector<fs::Fault> faults;
 };
 
 void PrintTo(const FailedLookUp& c, std::ostream* os) {
     *os << c.name;
+}
+
+std::vector<fs::Fault> EveryListing(int error) {
+    return {{Call::Opendir, 1, error}, {Call::Opendir, 2, error}, {Call::Opendir, 3, error}};
+}
+
+std::vector<fs::Fault> EveryListingRead(int error) {
+    return {{Call::Readdir, 1, error}, {Call::Readdir, 2, error}, {Call::Readdir, 3, error}};
 }
 
 class TakenInAnotherCase : public OutsideChangesTest,
@@ -325,7 +333,7 @@ TEST_P(TakenInAnotherCase, AFailedLookUpNeverReplacesTheOtherFile) {
     Put("bank.txt", kFormer);
     Put("Bank.txt", kTheirs);
 
-    fs::FaultPlan plan({GetParam().fault});
+    fs::FaultPlan plan(GetParam().faults);
     const SaveResult saved = store_.SaveItem("bank", Sample("Bank", "https://new.example/"));
 
     EXPECT_TRUE(saved.outcome == SaveOutcome::TitleTaken || saved.outcome == SaveOutcome::Failed)
@@ -335,16 +343,18 @@ TEST_P(TakenInAnotherCase, AFailedLookUpNeverReplacesTheOtherFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Store, TakenInAnotherCase,
-    ::testing::Values(FailedLookUp{"NoFault", {Call::Readdir, 99, EIO}},
-                      FailedLookUp{"OwnFileEio", {Call::Lstat, 1, EIO}},
-                      FailedLookUp{"ProbeFileEmfile", {Call::Open, 1, EMFILE}},
-                      FailedLookUp{"ProbeLookUpEnotconn", {Call::Lstat, 2, ENOTCONN}},
-                      FailedLookUp{"ProbeLookUpEnomem", {Call::Lstat, 2, ENOMEM}},
-                      FailedLookUp{"ListingEmfile", {Call::Opendir, 1, EMFILE}},
-                      FailedLookUp{"ListingEnomem", {Call::Opendir, 1, ENOMEM}},
-                      FailedLookUp{"ListingEacces", {Call::Opendir, 1, EACCES}},
-                      FailedLookUp{"ListingEio", {Call::Readdir, 1, EIO}},
-                      FailedLookUp{"ListingEnotconn", {Call::Readdir, 1, ENOTCONN}}),
+    ::testing::Values(FailedLookUp{"NoFault", {}},
+                      FailedLookUp{"OwnFileEio", {{Call::Lstat, 1, EIO}}},
+                      FailedLookUp{"ProbeFileEmfile", {{Call::Open, 1, EMFILE}}},
+                      FailedLookUp{"ProbeLookUpEnotconn", {{Call::Lstat, 2, ENOTCONN}}},
+                      FailedLookUp{"ProbeLookUpEnomem", {{Call::Lstat, 2, ENOMEM}}},
+                      // A full table of descriptors, or a folder the user may write but not
+                      // list, fails every listing.
+                      FailedLookUp{"EveryListingEmfile", EveryListing(EMFILE)},
+                      FailedLookUp{"EveryListingEnomem", EveryListing(ENOMEM)},
+                      FailedLookUp{"EveryListingEacces", EveryListing(EACCES)},
+                      FailedLookUp{"EveryReadEio", EveryListingRead(EIO)},
+                      FailedLookUp{"EveryReadEnotconn", EveryListingRead(ENOTCONN)}),
     [](const auto& info) { return info.param.name; });
 
 // ---- The data folder itself goes ----

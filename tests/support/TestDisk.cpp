@@ -86,6 +86,11 @@ TestDisk::TestDisk(Kind kind, const std::string& folder) : folder_(folder) {
               Contents(errors);
 }
 
+bool TestDisk::KillDaemon() const {
+    const int status = std::system(Script("kill", folder_).c_str());
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TestDisk::~TestDisk() {
     // A mount that failed half-way was undone by the script itself.
     if (!mounted_) {

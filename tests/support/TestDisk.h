@@ -26,6 +26,9 @@ class TestDisk {
     // The folder behind an sshfs or rclone mount, where a file changes without the mount's caches
     // knowing, as another machine changes it; empty for the disks of a Windows file system.
     const std::string& BehindPath() const { return behind_; }
+    // Kills the program that serves an sshfs or rclone mount, as a crash would: the mount then
+    // answers ENOTCONN. False when there was none to kill.
+    bool KillDaemon() const;
 
   private:
     std::string folder_;

@@ -13,6 +13,9 @@
 # loop device, a tool missing; under CI=true that fails instead (1). Any other failure is 1.
 #   test_disk.sh unmount FOLDER
 # Unmounts (lazily when busy) and ends what the mount started; removes no file.
+#   test_disk.sh kill FOLDER
+# Kills the program that serves an sshfs or rclone mount, as a crash ends it: the mount stays and
+# answers ENOTCONN. Unmount it afterwards as any other.
 set -euo pipefail
 
 kind=$1
@@ -77,8 +80,21 @@ fail() {
     exit 1
 }
 
+# The program behind the mount: rclone by its pid file, sshfs by the folder it serves.
+kill_daemon() {
+    local pid
+    pid=$(cat "$scratch/rclone.pid" 2>/dev/null) || pid=$(pgrep -f "^sshfs .* $folder\$" | head -n 1)
+    [ -n "$pid" ] || { echo "no program serves $folder" >&2; exit 1; }
+    kill -KILL "$pid"
+    poll 10 eval '! kill -0 "$pid" 2>/dev/null' || { echo "$pid did not end" >&2; exit 1; }
+}
+
 if [ "$kind" = unmount ]; then
     unmount
+    exit 0
+fi
+if [ "$kind" = kill ]; then
+    kill_daemon
     exit 0
 fi
 
