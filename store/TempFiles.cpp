@@ -50,7 +50,7 @@ std::string MakeMachineTag() {
     // Asked once, of the process and not of the user's files: no fault plan is to count it.
     struct stat ns {};
     if (::stat("/proc/self/ns/pid", &ns) == 0 && ns.st_ino != kFirstPidNamespace) {
-        tag += "_" + std::to_string(ns.st_ino);
+        tag.append(1, '_').append(std::to_string(ns.st_ino));
     }
     return tag;
 }
