@@ -1,10 +1,13 @@
 #include <QApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <csignal>
+#include <iostream>
 
+#include "app/CommandLine.h"
 #include "generated/ProgramVersion.h"
+#include "platform/Display.h"
+#include "platform/ProgramFolder.h"
 #include "platform/qt/QtDesktopServices.h"
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
@@ -14,6 +17,38 @@ int main(int argc, char* argv[]) {
     // A write past a file-size limit then fails with EFBIG, reported as a full disk with the
     // edits kept, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+
+    const std::string programFolder = torvela::ThisProgramFolder();
+    if (programFolder.empty()) {
+        std::cerr << "torvela: cannot tell where the program is: /proc/self/exe cannot be read\n";
+        return 1;
+    }
+    // Answered before the toolkit starts, which aborts without a display.
+    const torvela::CommandLine line = torvela::ParseCommandLine({argv + 1, argv + argc});
+    switch (line.action) {
+        case torvela::CommandLine::Action::Help:
+            std::cout << torvela::UsageText(programFolder);
+            return 0;
+        case torvela::CommandLine::Action::Version:
+            std::cout << torvela::VersionLines();
+            return 0;
+        case torvela::CommandLine::Action::Misuse:
+            std::cerr << "torvela: " << line.misuse << "\n" << torvela::UsageText(programFolder);
+            return 2;
+        case torvela::CommandLine::Action::Run:
+            break;
+    }
+    const auto problem = torvela::DisplayProblem(
+        torvela::DisplaySettingsFromEnvironment(line.platform, line.display),
+        torvela::DisplayAnswers);
+    if (problem) {
+        std::cerr << *problem << "\n";
+        return 1;
+    }
+    // Installed in /usr/bin, the program folder is the user's own, made on the first start. One
+    // that cannot be made is reported with its reason by the window, as its data folder.
+    static_cast<void>(torvela::MakePrivateFolders(programFolder));
+
     QApplication app(argc, argv);
     // How the desktop ties the window to its menu entry and so to the themed icon; on Wayland
     // the only way.
@@ -27,8 +62,6 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&translator);
     }
 
-    const std::string programFolder =
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     const torvela::ItemStore store(programFolder + "/data");
     const torvela::ShortcutWriter shortcuts(programFolder);
     torvela::QtDesktopServices desktop;
