@@ -1,5 +1,6 @@
 #include "platform/Display.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -121,10 +122,21 @@ DisplaySettings DisplaySettingsFromEnvironment(std::string platformArgument,
 bool DisplayAnswers(const DisplayAddress& address) {
     if (address.kind == DisplayAddress::Kind::X11) {
         // libxcb reads the cookie from XAUTHORITY as the toolkit's connection will, so that a
-        // server that refuses this user counts as none.
+        // server that refuses this user counts as none. It writes a refusing server's reason to
+        // standard error: the program's own line says it instead.
+        const int error = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere >= 0) {
+            ::dup2(nowhere, STDERR_FILENO);
+            ::close(nowhere);
+        }
         xcb_connection_t* connection = xcb_connect(address.address.c_str(), nullptr);
         const bool answers = xcb_connection_has_error(connection) == 0;
         xcb_disconnect(connection);
+        if (error >= 0) {
+            ::dup2(error, STDERR_FILENO);
+            ::close(error);
+        }
         return answers;
     }
     sockaddr_un peer{};
