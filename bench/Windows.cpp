@@ -97,6 +97,7 @@ ListWindow::ListWindow(const ItemStore& store)
       lines_(MakeLines(window_.get())),
       txtText_(MakeCommentBox(window_.get())),
       staMain_(MakeStatusBar(window_.get())),
+      form_(*window_, window_->windowTitle()),
       list_(*lstMain_),
       boxes_{QtLineEditBox(*lines_[0]), QtLineEditBox(*lines_[1]), QtLineEditBox(*lines_[2]),
              QtLineEditBox(*lines_[3]), QtLineEditBox(*lines_[4]), QtLineEditBox(*lines_[5])},
@@ -104,7 +105,8 @@ ListWindow::ListWindow(const ItemStore& store)
       status_(*staMain_, TwipsRect(layout::kHintPanel), TwipsRect(layout::kPositionPanel)),
       // The program folder holds the data folder.
       shortcuts_(std::filesystem::path(store.DataFolder()).parent_path().string()),
-      controller_({list_,
+      controller_({form_,
+                   list_,
                    boxes_[0],
                    boxes_[1],
                    {&boxes_[2], &boxes_[3], &boxes_[4], &boxes_[5]},
@@ -113,7 +115,7 @@ ListWindow::ListWindow(const ItemStore& store)
                   store, shortcuts_, desktop_) {
     QObject::connect(lstMain_, &ItemListView::currentRowChanged, window_.get(), [this](int row) {
         if (row >= 0) {
-            controller_.lstMain_Click();
+            controller_.ShowSelectedItem();
         }
     });
     lines_[0]->setFocus();

@@ -14,6 +14,7 @@
 #include "store/ShortcutWriter.h"
 #include "ui/main/MainController.h"
 #include "ui/qt/ItemListView.h"
+#include "ui/qt/QtForm.h"
 #include "ui/qt/QtLineEditBox.h"
 #include "ui/qt/QtListBox.h"
 #include "ui/qt/QtPlainTextBox.h"
@@ -68,6 +69,7 @@ class ListWindow {
     QPlainTextEdit* txtText_;
     QStatusBar* staMain_;
 
+    QtForm form_;
     QtListBox list_;
     std::array<QtLineEditBox, 6> boxes_;
     QtPlainTextBox text_;

@@ -8,11 +8,14 @@ namespace torvela {
 enum class MessageStyle {
     ErrorOk = 16,                  // OK alone, error icon
     YesNoQuestionNoDefault = 292,  // Yes and No, question icon, No preselected
+    // Yes, No and Cancel, question icon, Cancel preselected and taken by Escape.
+    YesNoCancelQuestionCancelDefault = 547,
 };
 
 // The button that closed a message box, numbered as Windows numbers it.
 enum class Answer {
     Ok = 1,
+    Cancel = 2,
     Yes = 6,
     No = 7,
 };

@@ -32,10 +32,22 @@ inline constexpr char kTitleHint[] = "アイテムのタイトル";
 inline constexpr char kUrlHint[] = "アイテムのURL";
 inline constexpr char kCommentHint[] = "アイテムのコメント";
 
+// ---- Main window: what a command did, in the hint panel, around the item's title ----
+
+inline constexpr char kDoneStart[] = "「";
+inline constexpr char kSavedEnd[] = "」を保存しました。";
+inline constexpr char kCreatedEnd[] = "」を作成しました。";
+inline constexpr char kDeletedEnd[] = "」を削除しました。";
+// Around the shortcut file's name.
+inline constexpr char kShortcutWrittenStart[] = "ショートカット「";
+inline constexpr char kShortcutWrittenEnd[] = "」を作成しました。";
+
 // ---- Main window: questions ----
 
 inline constexpr char kConfirmTitle[] = "確認";
 inline constexpr char kDeletePrompt[] = "本当に削除しますか？";
+// Before the edits in the boxes would be thrown away.
+inline constexpr char kSaveChangesPrompt[] = "変更を保存しますか？";
 inline constexpr char kOverwriteNewItemPrompt[] =
     "「新規データ」は既に存在します。上書きしますか？";
 inline constexpr char kChangedElsewherePrompt[] =

@@ -36,23 +36,33 @@ void QtDesktopServices::SetClipboardSecret(const std::string& text) {
 
 Answer QtDesktopServices::ShowMessageBox(const std::string& prompt, MessageStyle style,
                                          const std::string& title) {
-    const bool question = style == MessageStyle::YesNoQuestionNoDefault;
+    const bool question = style != MessageStyle::ErrorOk;
     QMessageBox box(question ? QMessageBox::Question : QMessageBox::Critical,
                     QString::fromStdString(title), QString::fromStdString(prompt),
                     QMessageBox::NoButton, owner_);
-    if (question) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
+    switch (style) {
+        case MessageStyle::ErrorOk:
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
+        case MessageStyle::YesNoQuestionNoDefault:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+        case MessageStyle::YesNoCancelQuestionCancelDefault:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
     }
     switch (box.exec()) {
         case QMessageBox::Yes:
             return Answer::Yes;
         case QMessageBox::No:
             return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
         default:
             return Answer::Ok;
     }

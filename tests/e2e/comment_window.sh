@@ -37,9 +37,12 @@ click_button "$window" ShowComment
 reopened=$(wait_for_window "新規データのコメント")
 [ "$(window_size "$reopened")" = "313 209" ] || fail "reopened at $(window_size "$reopened")"
 
-# The main window is still usable beside it, and closing it ends the program.
+# The main window is still usable beside it, and closing it ends the program, once the comment
+# typed above is given up.
 click_button "$window" ShowVersion
 poll 30 window_titled "バージョン情報" || fail "the main window stopped answering"
 wmctrl -i -c "$window"
+question=$(wait_for_window "確認")
+xdotool windowactivate --sync "$question" key n
 timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end with its main window"
 echo "comment window: ok"

@@ -38,6 +38,7 @@ select_entry "$window" 0
 type_into_box "$window" txtTitle "beta"
 expect_message SaveItem "ファイルを開けません。" "$shots/messages-taken.png"
 select_entry "$window" 1
+give_up_edits "$window"
 [ "$(box_text "$window" txtTitle)" = "beta" ] || fail "entry 1 is not beta"
 rm "$program/data/beta.txt"
 type_into_box "$window" txtURL "https://edited.example/"
@@ -53,6 +54,7 @@ done | sort -u | wc -l)
 # A name the file system refuses: a save and a shortcut are writes the disk refused.
 long=$(printf 'x%.0s' $(seq 1 300))
 select_entry "$window" 0
+give_up_edits "$window"
 paste_into_box "$window" txtTitle "$long"
 expect_message SaveItem "ファイルを書き込めません。" "$shots/messages-save-name-too-long.png"
 expect_message WriteShortcut "ファイルを書き込めません。" "$shots/messages-shortcut-name-too-long.png"

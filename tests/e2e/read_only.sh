@@ -58,6 +58,8 @@ xdotool windowactivate --sync "$window"
 refused_save() {
     local index=$1 title=$2 refusal=$3
     select_entry "$window" "$index"
+    # The edit of the item before is given up when the user moves on.
+    [ "${4:-}" != after-edits ] || give_up_edits "$window"
     [ "$(box_text "$window" txtTitle)" = "$title" ] || fail "entry $index is not $title"
     if [ "$title" = locked ]; then
         comment=$(box_text "$window" txtText)
@@ -91,7 +93,7 @@ chmod u+r "$program/data/locked.txt"
 cmp "$expected/locked.txt" "$program/data/locked.txt" || fail "locked changed"
 chmod 0200 "$program/data/locked.txt"
 
-refused_save 1 readonly "ファイルを書き込めません。"
+refused_save 1 readonly "ファイルを書き込めません。" after-edits
 [ "$(stat -c %a "$program/data/readonly.txt")" = 444 ] || fail "readonly changed its mode"
 cmp "$expected/readonly.txt" "$program/data/readonly.txt" || fail "readonly changed"
 [ "$(ls -A "$program/data" | sort | tr '\n' ' ')" = "locked.txt readonly.txt " ] ||
@@ -99,6 +101,7 @@ cmp "$expected/readonly.txt" "$program/data/readonly.txt" || fail "readonly chan
 
 # Deleting is how the user gets rid of an item it cannot read.
 click_first_entry "$window"
+give_up_edits "$window"
 question=$(click_button_for_window "$window" DeleteItem "確認")
 xdotool windowactivate --sync "$question" key y
 poll 30 eval '[ ! -e "$program/data/locked.txt" ]' || fail "the unreadable item was not deleted"

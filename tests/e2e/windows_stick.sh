@@ -59,6 +59,7 @@ cmp "$e2e_scratch/bravo" "$stick/torvela/B.TXT" || fail "B.TXT was replaced"
 [ "$(box_text "$window" txtTitle)" = "b" ] || fail "the title edit was lost"
 
 click_button "$window" NewItem
+give_up_edits "$window"
 poll 30 test -f "$stick/torvela/新規データ.txt" || fail "no new item on the stick"
 
 # The refill shows the first entry, Alpha, which the delete removes.

@@ -220,6 +220,16 @@ select_entry() {
     done
 }
 
+# Answers No to the question whether to save the edits in the boxes, which the last step raised,
+# and waits until it has gone.
+give_up_edits() {
+    local question
+    question=$(wait_for_window "確認")
+    xdotool windowactivate --sync "$question" key n
+    poll 30 eval '! window_titled "確認"' || fail "the question stayed"
+    xdotool windowactivate --sync "$1"
+}
+
 # Moves the pointer to $3,$4 twips from the top-left corner of what the layout names $2.
 move_in() {
     local window=$1 name=$2 right=$3 down=$4

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/Item.h"
+#include "tests/fakes/FakeForm.h"
 #include "tests/fakes/FakeListBox.h"
 #include "tests/fakes/FakeStatusBar.h"
 #include "tests/fakes/FakeTextBox.h"
@@ -15,6 +16,7 @@ namespace torvela {
 
 // The controls of frmMain as fakes.
 struct FakeMainControls {
+    FakeForm frmMain;
     FakeListBox lstMain;
     FakeTextBox txtTitle;
     FakeTextBox txtURL;
@@ -23,7 +25,8 @@ struct FakeMainControls {
     FakeStatusBar staMain;
 
     MainControls Controls() {
-        return {lstMain,
+        return {frmMain,
+                lstMain,
                 txtTitle,
                 txtURL,
                 {&txtCustom[custom::Field1Title], &txtCustom[custom::Field1Value],

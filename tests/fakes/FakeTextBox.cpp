@@ -6,7 +6,11 @@
 namespace torvela {
 
 void FakeTextBox::SetText(const std::string& text) {
+    const std::string before = text_;
     text_ = lines_ == Lines::Multi ? WithCrLfLineBreaks(text) : text;
+    if (text_ != before && onChange) {
+        onChange();
+    }
 }
 
 std::string FakeTextBox::Shown() const {

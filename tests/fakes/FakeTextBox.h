@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/TextBox.h"
@@ -28,6 +29,8 @@ class FakeTextBox : public TextBox {
 
     bool focused = false;
     std::string selected;  // the piece of the text last selected
+    // Raised after every change of the text, as the toolkit's box raises its change.
+    std::function<void()> onChange;
 
     // What the box shows: when masked, one mask character per character of the text, as the
     // toolkit counts them.

@@ -12,6 +12,8 @@
 namespace torvela {
 namespace {
 
+constexpr int kHintPanel = 1;
+
 std::string UnreadableSavePrompt(SystemError error) {
     return texts::kUnreadableSavePrompt + ReasonLine(error);
 }
@@ -35,6 +37,10 @@ std::string ItemWriteFailedPrompt(SystemError error) {
 
 std::string ShortcutFailedPrompt(const std::string& path, SystemError error) {
     return texts::kShortcutFailedPrompt + path + "\r\n" + ReasonLine(error);
+}
+
+std::string Done(const StoredName& title, const char* end) {
+    return texts::kDoneStart + ShownTitle(title.Bytes()) + end;
 }
 
 }  // namespace
@@ -96,6 +102,63 @@ void MainCommands::Run(Button button) {
     }
 }
 
+void MainCommands::lstMain_Click() {
+    const int index = controls_.lstMain.ListIndex();
+    if (index < 0 || index == controller_.ShownIndex()) {
+        return;
+    }
+    if (givingUp_ || !controller_.HasEdits()) {
+        controller_.ShowSelectedItem();
+        return;
+    }
+    const StoredName chosen = controls_.lstMain.List(index);
+    // The shown entry is selected again while the question is open: a save writes the boxes
+    // into the file of the selected entry.
+    controls_.lstMain.SetListIndex(controller_.ShownIndex());
+    if (KeepOrGiveUpEdits()) {
+        SelectEntry(chosen);
+    }
+}
+
+bool MainCommands::Form_QueryUnload() {
+    return KeepOrGiveUpEdits();
+}
+
+bool MainCommands::KeepOrGiveUpEdits() {
+    if (!controller_.HasEdits()) {
+        return true;
+    }
+    switch (desktop_.ShowMessageBox(texts::kSaveChangesPrompt,
+                                    MessageStyle::YesNoCancelQuestionCancelDefault,
+                                    texts::kConfirmTitle)) {
+        case Answer::Yes:
+            return SaveItem();
+        case Answer::No:
+            return true;
+        case Answer::Ok:
+        case Answer::Cancel:
+            break;
+    }
+    return false;
+}
+
+// After a save the list was filled again, and the entry may stand elsewhere, or be gone.
+void MainCommands::SelectEntry(const StoredName& name) {
+    for (int i = 0; i < controls_.lstMain.ListCount(); ++i) {
+        if (controls_.lstMain.List(i) == name) {
+            givingUp_ = true;
+            controls_.lstMain.SetListIndex(i);
+            givingUp_ = false;
+            return;
+        }
+    }
+}
+
+// In the hint panel, where the next hint replaces it.
+void MainCommands::TellDone(const std::string& text) {
+    controls_.staMain.SetPanelText(kHintPanel, text);
+}
+
 void MainCommands::lstMain_DblClick() {
     if (HasSelection()) {
         desktop_.ShellOpen(store_.ReadStoredUrl(SelectedTitle()));
@@ -129,7 +192,9 @@ void MainCommands::CopyToClipboard(const TextBox& box, bool secret) {
 void MainCommands::WriteShortcut() {
     const std::string title = controls_.txtTitle.Text();
     const SaveResult written = shortcuts_.WriteShortcut(title, controls_.txtURL.Text());
-    if (written.outcome == SaveOutcome::Unencodable) {
+    if (written.outcome == SaveOutcome::Written) {
+        TellDone(texts::kShortcutWrittenStart + title + ".url" + texts::kShortcutWrittenEnd);
+    } else if (written.outcome == SaveOutcome::Unencodable) {
         desktop_.ShowMessageBox(texts::kSaveFailedPrompt, MessageStyle::ErrorOk,
                                 texts::kSaveFailedTitle);
         PointAtUnstorable({&controls_.txtTitle, &controls_.txtURL});
@@ -145,6 +210,9 @@ bool MainCommands::Confirm(const char* prompt) {
 }
 
 void MainCommands::NewItem() {
+    if (!KeepOrGiveUpEdits()) {
+        return;
+    }
     const Item newItem = NewItemTemplate();
     const fs::Lookup exists = store_.HasItem(newItem.Title);
     if (exists.error) {
@@ -178,6 +246,7 @@ void MainCommands::NewItem() {
     }
     // A listing that fails part-way shows what it read; the new item is written either way.
     static_cast<void>(controller_.ReloadItemList());
+    TellDone(Done(newItem.Title, texts::kCreatedEnd));
 }
 
 // Without a selection there is no stored title: the empty one would name the item ".txt".
@@ -188,7 +257,8 @@ void MainCommands::DeleteItem() {
     if (!Confirm(texts::kDeletePrompt)) {
         return;
     }
-    const RemoveResult removed = store_.RemoveItem(SelectedTitle());
+    const StoredName title = SelectedTitle();
+    const RemoveResult removed = store_.RemoveItem(title);
     if (removed.outcome != RemoveOutcome::Removed) {
         desktop_.ShowMessageBox(DeleteFailedPrompt(removed.error), MessageStyle::ErrorOk,
                                 texts::kDeleteFailedTitle);
@@ -202,6 +272,8 @@ void MainCommands::DeleteItem() {
     const std::optional<FolderProblem> problem = controller_.ReloadItemListKeepingAnItem();
     if (problem && problem->step == FolderProblem::Step::Write) {
         ShowNewItemFailed(problem->error);
+    } else if (removed.outcome == RemoveOutcome::Removed) {
+        TellDone(Done(title, texts::kDeletedEnd));
     }
 }
 
@@ -210,9 +282,9 @@ void MainCommands::ShowNewItemFailed(SystemError error) {
                             texts::kWriteFailedTitle);
 }
 
-void MainCommands::SaveItem() {
+bool MainCommands::SaveItem() {
     if (!HasSelection()) {
-        return;
+        return false;
     }
     // Boxes that hold less than the file would replace the rest of it, unseen.
     switch (controller_.ShownItemState()) {
@@ -221,11 +293,11 @@ void MainCommands::SaveItem() {
         case ReadState::Cut:
             desktop_.ShowMessageBox(texts::kShownInPartSavePrompt, MessageStyle::ErrorOk,
                                     texts::kSaveFailedTitle);
-            return;
+            return false;
         case ReadState::Unreadable:
             desktop_.ShowMessageBox(UnreadableSavePrompt(controller_.ShownReadError()),
                                     MessageStyle::ErrorOk, texts::kSaveFailedTitle);
-            return;
+            return false;
     }
     // Another program's newer content is never replaced unasked, and a file it removed or
     // renamed is not brought back under the name it gave up.
@@ -236,16 +308,16 @@ void MainCommands::SaveItem() {
         case FileChange::Unknown:
             desktop_.ShowMessageBox(CannotCheckSavePrompt(change.error), MessageStyle::ErrorOk,
                                     texts::kSaveFailedTitle);
-            return;
+            return false;
         case FileChange::Changed:
             if (!Confirm(texts::kChangedElsewherePrompt)) {
-                return;
+                return false;
             }
             break;
         case FileChange::Gone:
             desktop_.ShowMessageBox(texts::kGoneSavePrompt, MessageStyle::ErrorOk,
                                     texts::kSaveFailedTitle);
-            return;
+            return false;
     }
     const StoredName storedTitle = SelectedTitle();
     // A title box that still shows the entry keeps the item under its stored name, whatever
@@ -267,7 +339,8 @@ void MainCommands::SaveItem() {
         case SaveOutcome::Written:
             // A listing that fails part-way shows what it read; the item is saved either way.
             static_cast<void>(controller_.ReloadItemList());
-            return;
+            TellDone(Done(item.Title, texts::kSavedEnd));
+            return true;
         case SaveOutcome::Failed:
         case SaveOutcome::RenamedNotWritten:
             desktop_.ShowMessageBox(ItemWriteFailedPrompt(saved.error), MessageStyle::ErrorOk,
@@ -278,20 +351,21 @@ void MainCommands::SaveItem() {
                 // The failure is told already; a listing that fails too shows what it read.
                 static_cast<void>(controller_.ReloadItemList());
             }
-            return;
+            return false;
         case SaveOutcome::NotFound:
             // Gone between the check above and the write.
             desktop_.ShowMessageBox(texts::kGoneSavePrompt, MessageStyle::ErrorOk,
                                     texts::kSaveFailedTitle);
-            return;
+            return false;
         case SaveOutcome::TitleTaken:
         case SaveOutcome::TitleRefused:
         case SaveOutcome::Unencodable:
             desktop_.ShowMessageBox(texts::kSaveFailedPrompt, MessageStyle::ErrorOk,
                                     texts::kSaveFailedTitle);
             PointAtRefusal(saved.outcome);
-            return;
+            return false;
     }
+    return false;
 }
 
 // Where the message leaves the user to look: the title for a name that cannot be used, else the

@@ -104,6 +104,8 @@ SystemError MainController::ReloadItemList() {
 // again and added one call at a time.
 SystemError MainController::ShowListing(TitleListing listing) {
     controls_.lstMain.Clear();
+    // Whatever the boxes hold now was saved or given up: a refill shows the stored state.
+    shownIndex_ = -1;
     controls_.lstMain.AddItems(std::move(listing.titles));
     if (controls_.lstMain.ListCount() > 0) {
         // Selecting the first entry fills the title, URL and comment boxes.
@@ -113,6 +115,7 @@ SystemError MainController::ShowListing(TitleListing listing) {
     controls_.txtTitle.SetText({});
     controls_.txtURL.SetText({});
     controls_.txtText.SetText({});
+    ShowEditMark();
     return listing.error;
 }
 
@@ -138,11 +141,13 @@ std::optional<FolderProblem> MainController::ShowListingKeepingAnItem(TitleListi
     return std::nullopt;
 }
 
-void MainController::lstMain_Click() {
+void MainController::ShowSelectedItem() {
     const int index = controls_.lstMain.ListIndex();
     if (index < 0) {
         return;
     }
+    displaying_ = true;
+    shownIndex_ = index;
     const StoredName title = controls_.lstMain.List(index);
     controls_.txtTitle.SetText(ShownTitle(title.Bytes()));
     // Every box below is filled whatever the file holds, so none is emptied first: each fill
@@ -170,6 +175,49 @@ void MainController::lstMain_Click() {
     controls_.txtCustom[custom::Field2Value]->SetPasswordChar(
         NamesPassword(controls_.txtCustom[custom::Field2Title]->Text()) ? "*" : "");
     ShowPosition();
+    displaying_ = false;
+    ShowEditMark();
+}
+
+void MainController::txtTitle_Change() {
+    ShowEditMark();
+}
+
+void MainController::txtURL_Change() {
+    ShowEditMark();
+}
+
+void MainController::txtCustom_Change(int) {
+    ShowEditMark();
+}
+
+void MainController::txtText_Change() {
+    ShowEditMark();
+}
+
+void MainController::ShowEditMark() {
+    if (displaying_) {
+        return;
+    }
+    const bool edited = HasEdits();
+    if (edited != marked_) {
+        marked_ = edited;
+        controls_.frmMain.SetModified(edited);
+    }
+}
+
+bool MainController::HasEdits() const {
+    return shownIndex_ >= 0 &&
+           (controls_.txtTitle.Text() != ShownTitle(shownStoredName_.Bytes()) || !FieldsAsShown());
+}
+
+bool MainController::FieldsAsShown() const {
+    return controls_.txtURL.Text() == shownItem_.URL &&
+           controls_.txtCustom[custom::Field1Title]->Text() == shownItem_.Custom1Title &&
+           controls_.txtCustom[custom::Field1Value]->Text() == shownItem_.Custom1Value &&
+           controls_.txtCustom[custom::Field2Title]->Text() == shownItem_.Custom2Title &&
+           controls_.txtCustom[custom::Field2Value]->Text() == shownItem_.Custom2Value &&
+           controls_.txtText.Text() == WithCrLfLineBreaks(shownItem_.Comment);
 }
 
 ChangeCheck MainController::ShownItemChange() const {
@@ -187,14 +235,7 @@ std::optional<std::string_view> MainController::UneditedBytes() const {
     if (!shownFingerprint_ || shownState_ != ReadState::Whole) {
         return std::nullopt;
     }
-    const bool unedited =
-        controls_.txtURL.Text() == shownItem_.URL &&
-        controls_.txtCustom[custom::Field1Title]->Text() == shownItem_.Custom1Title &&
-        controls_.txtCustom[custom::Field1Value]->Text() == shownItem_.Custom1Value &&
-        controls_.txtCustom[custom::Field2Title]->Text() == shownItem_.Custom2Title &&
-        controls_.txtCustom[custom::Field2Value]->Text() == shownItem_.Custom2Value &&
-        controls_.txtText.Text() == WithCrLfLineBreaks(shownItem_.Comment);
-    if (!unedited) {
+    if (!FieldsAsShown()) {
         return std::nullopt;
     }
     return shownFingerprint_->bytes;

@@ -22,8 +22,20 @@ class MainController {
     void Form_Load();
     void Form_Unload();
 
-    // The selection display: the list raises it for every selection by the user or the program.
-    void lstMain_Click();
+    // The selection display: shows the list's selected entry in the boxes. The list's click runs
+    // it for every selection (MainCommands::lstMain_Click, which asks first about edits).
+    void ShowSelectedItem();
+
+    // The boxes' change events: the caption marks edits that are not saved.
+    void txtTitle_Change();
+    void txtURL_Change();
+    void txtCustom_Change(int index);
+    void txtText_Change();
+
+    // Whether a box holds other text than the selection display put there.
+    bool HasEdits() const;
+    // The entry the boxes show, -1 when none.
+    int ShownIndex() const { return shownIndex_; }
 
     // Refills the item list from the data folder and shows its first entry. Returns the error
     // of a listing that failed part-way (the list then holds what was read).
@@ -59,6 +71,10 @@ class MainController {
   private:
     // ReloadItemList and ReloadItemListKeepingAnItem on a listing already made.
     SystemError ShowListing(TitleListing listing);
+    // Whether each field's box still holds what the selection display put there, the title's
+    // aside.
+    bool FieldsAsShown() const;
+    void ShowEditMark();
     std::optional<FolderProblem> ShowListingKeepingAnItem(TitleListing listing);
     void ShowPosition();
 
@@ -71,6 +87,9 @@ class MainController {
     StoredName shownStoredName_;
     std::optional<ItemFingerprint> shownFingerprint_;
     Item shownItem_;  // what the selection display put into the boxes
+    int shownIndex_ = -1;
+    bool displaying_ = false;  // the boxes are being filled: their changes are no edits
+    bool marked_ = false;      // what the caption shows
 };
 
 }  // namespace torvela

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "ui/Form.h"
 #include "ui/ListBox.h"
 #include "ui/StatusBar.h"
 #include "ui/TextBox.h"
@@ -17,6 +18,7 @@ inline constexpr std::size_t kBoxes = 4;
 
 // The controls of frmMain that the window logic reads and writes.
 struct MainControls {
+    Form& frmMain;
     ListBox& lstMain;
     TextBox& txtTitle;
     TextBox& txtURL;

@@ -42,8 +42,21 @@ inline std::string BytesOf(const Item& item) {
 // old, as a collection in use is, so that a save tells a change made since by a stat alone.
 class CommandsFixture : public ::testing::Test {
   protected:
+    // The events the Qt window forwards: the list's click to the commands, the boxes' changes.
+    void Wire() {
+        window.lstMain.onClick = [this] { commands.lstMain_Click(); };
+        window.txtTitle.onChange = [this] { controller.txtTitle_Change(); };
+        window.txtURL.onChange = [this] { controller.txtURL_Change(); };
+        for (int i = 0; i < 4; ++i) {
+            window.txtCustom[static_cast<std::size_t>(i)].onChange = [this, i] {
+                controller.txtCustom_Change(i);
+            };
+        }
+        window.txtText.onChange = [this] { controller.txtText_Change(); };
+    }
+
     void StartWith(const std::string& custom2Title) {
-        window.lstMain.onClick = [this] { controller.lstMain_Click(); };
+        Wire();
         ASSERT_EQ(store.CreateDataFolder(), SystemError{});
         for (const char* title : {"alpha", "beta", "gamma"}) {
             ASSERT_EQ(store.StoreItem(Sample(title, custom2Title)).outcome, SaveOutcome::Written);
@@ -55,7 +68,7 @@ class CommandsFixture : public ::testing::Test {
 
     // Item files as other programs wrote them, byte for byte, names included.
     void StartWithFiles(const Files& files) {
-        window.lstMain.onClick = [this] { controller.lstMain_Click(); };
+        Wire();
         ASSERT_EQ(store.CreateDataFolder(), SystemError{});
         ASSERT_TRUE(PutFiles(store.DataFolder(), files));
         for (const auto& [name, bytes] : files) {

@@ -38,7 +38,7 @@ Item MakeItem(const std::string& title, const std::string& custom2Title = "ID") 
 class MainControllerTest : public ::testing::Test {
   protected:
     MainControllerTest() {
-        window.lstMain.onClick = [this] { controller.lstMain_Click(); };
+        window.lstMain.onClick = [this] { controller.ShowSelectedItem(); };
     }
 
     void Store(const Item& item) { ASSERT_EQ(store.StoreItem(item).outcome, SaveOutcome::Written); }

@@ -561,10 +561,12 @@ TEST_F(MainFaultsTest, ADataFolderRemovedWhileRunningBreaksNothing) {
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "beta", "gamma"}));
     EXPECT_EQ(window.lstMain.ListIndex(), 2);
 
-    // The new-item command cannot write the template: it says so and changes nothing.
+    // The new-item command cannot write the template: it says so and changes nothing. The title
+    // edit is given up first, as the user answers.
     desktop.calls.clear();
     Click(Button::NewItem);
-    EXPECT_EQ(desktop.calls, (Calls{"Beep", test::NewItemFailed(ENOENT)}));
+    EXPECT_EQ(desktop.calls,
+              (Calls{"Beep", test::kConfirmSaveChanges, test::NewItemFailed(ENOENT)}));
     EXPECT_EQ(window.lstMain.Entries(), (Names{"alpha", "beta", "gamma"}));
     EXPECT_EQ(window.txtTitle.Text(), "renamed");
     for (std::size_t button = 0; button < kButtonCount; ++button) {

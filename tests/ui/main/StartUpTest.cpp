@@ -43,7 +43,7 @@ const std::string kEditedNewItem =
 class StartUpTest : public ::testing::Test {
   protected:
     StartUpTest() {
-        window.lstMain.onClick = [this] { controller.lstMain_Click(); };
+        window.lstMain.onClick = [this] { controller.ShowSelectedItem(); };
     }
 
     void StartUnder(std::vector<fs::Fault> faults) {

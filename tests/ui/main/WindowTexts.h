@@ -67,6 +67,7 @@ inline const std::string kSaveFailed =
     "処理を中断します。\r\n同名のデータが存在する、又は使用できない文字が含まれています。"
     " | 16 | ファイルを開けません。";
 inline const std::string kConfirmDelete = "ShowMessageBox 本当に削除しますか？ | 292 | 確認";
+inline const std::string kConfirmSaveChanges = "ShowMessageBox 変更を保存しますか？ | 547 | 確認";
 inline const std::string kConfirmOverwrite =
     "ShowMessageBox 「新規データ」は既に存在します。上書きしますか？ | 292 | 確認";
 inline const std::string kConfirmChangedElsewhere =

@@ -12,6 +12,7 @@
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
+#include "tests/fakes/FakeForm.h"
 #include "tests/fakes/FakeStatusBar.h"
 #include "tests/fakes/FakeTextBox.h"
 #include "tests/support/TempFolder.h"
@@ -40,7 +41,7 @@ class ListFillTest : public ::testing::Test {
             rowsReported.push_back(row);
             if (row >= 0) {
                 ++displays;
-                controller.lstMain_Click();
+                controller.ShowSelectedItem();
             }
         });
     }
@@ -97,9 +98,10 @@ class ListFillTest : public ::testing::Test {
     QtListBox list{widget};
     FakeTextBox title, url, custom0, custom1, custom2, custom3, text;
     FakeStatusBar status;
+    FakeForm form;
     FakeDesktopServices desktop;
     MainController controller{
-        {list, title, url, {&custom0, &custom1, &custom2, &custom3}, text, status},
+        {form, list, title, url, {&custom0, &custom1, &custom2, &custom3}, text, status},
         store,
         shortcuts,
         desktop};

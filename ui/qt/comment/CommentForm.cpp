@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include "ui/Texts.h"
 #include "ui/comment/CommentLayout.h"
@@ -39,6 +40,9 @@ CommentForm::CommentForm()
     setWindowIcon(Picture(PictureName::Notebook));
     resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     txtMain_->setFocus();
+    // A window that only shows text closes on Escape, as a viewer does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 }
 
 void CommentForm::SetContent(const QString& caption, const std::string& text) {

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QWindow>
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "generated/ProgramVersion.h"
+#include "ui/main/MainKeys.h"
 #include "ui/main/MainLayout.h"
 #include "ui/qt/ItemListView.h"
 #include "ui/qt/Pictures.h"
@@ -87,6 +89,7 @@ MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
                  MakeLineEdit(this, layout::kCustomBoxes[3], "txtCustom3")},
       txtText_(MakeCommentBox(this)),
       staMain_(MakeStatusBar(this)),
+      form_(*this, QString::fromUtf8(program_version::kWindowTitle)),
       list_(*lstMain_),
       title_(*txtTitle_),
       url_(*txtURL_),
@@ -101,7 +104,6 @@ MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
       commands_(Controls(), store, shortcuts, commentWindow_, desktop, controller_),
       hover_(HoverControls{shpButton_, status_}) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QString::fromUtf8(program_version::kWindowTitle));
     setWindowIcon(Picture(PictureName::Globe));
     setFixedSize(FixedSize());
     setBackgroundRole(QPalette::Button);
@@ -112,9 +114,17 @@ MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
     // clear() reports row -1: only a real selection is displayed.
     connect(lstMain_, &ItemListView::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
-            controller_.lstMain_Click();
+            commands_.lstMain_Click();
         }
     });
+    connect(txtTitle_, &QLineEdit::textChanged, this, [this] { controller_.txtTitle_Change(); });
+    connect(txtURL_, &QLineEdit::textChanged, this, [this] { controller_.txtURL_Change(); });
+    for (int i = 0; i < 4; ++i) {
+        connect(txtCustom_[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
+                [this, i] { controller_.txtCustom_Change(i); });
+    }
+    connect(txtText_, &QPlainTextEdit::textChanged, this, [this] { controller_.txtText_Change(); });
+    AddKeys();
     connect(lstMain_, &ItemListView::doubleClicked, this, [this] { commands_.lstMain_DblClick(); });
 
     RouteMouseMoves(lstMain_, [this] { hover_.lstMain_MouseMove(); });
@@ -132,8 +142,23 @@ MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
 MainWindow::~MainWindow() = default;
 
 MainControls MainWindow::Controls() {
-    return {list_, title_, url_, {&custom_[0], &custom_[1], &custom_[2], &custom_[3]},
+    return {form_, list_,  title_, url_, {&custom_[0], &custom_[1], &custom_[2], &custom_[3]},
             text_, status_};
+}
+
+void MainWindow::AddKeys() {
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        const main_keys::ButtonKey& key = main_keys::kButtonKeys[i];
+        const QKeySequence sequence(
+            QString::fromLatin1(key.key.data(), static_cast<qsizetype>(key.key.size())),
+            QKeySequence::PortableText);
+        auto* shortcut = new QShortcut(
+            sequence, key.listOnly ? static_cast<QWidget*>(lstMain_) : static_cast<QWidget*>(this));
+        shortcut->setContext(key.listOnly ? Qt::WidgetShortcut : Qt::WindowShortcut);
+        const int index = static_cast<int>(i);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, index] { commands_.imgButton_Click(index); });
+    }
 }
 
 void MainWindow::SetTabOrder() {
@@ -263,6 +288,10 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!commands_.Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     controller_.Form_Unload();
 }

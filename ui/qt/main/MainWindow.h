@@ -12,6 +12,7 @@
 #include "ui/main/MainController.h"
 #include "ui/main/MainHover.h"
 #include "ui/qt/GothicForm.h"
+#include "ui/qt/QtForm.h"
 #include "ui/qt/QtImage.h"
 #include "ui/qt/QtLineEditBox.h"
 #include "ui/qt/QtListBox.h"
@@ -66,6 +67,8 @@ class MainWindow : public GothicForm {
     // Mouse moves over the widget and everything in it go to the handler, never further up.
     void RouteMouseMoves(QWidget* widget, std::function<void()> handler);
     void SetTabOrder();
+    // The window-wide keys of the buttons' commands.
+    void AddKeys();
 
     ItemListView* lstMain_;
     QLineEdit* txtTitle_;
@@ -74,6 +77,7 @@ class MainWindow : public GothicForm {
     QPlainTextEdit* txtText_;
     QStatusBar* staMain_;
 
+    QtForm form_;
     QtListBox list_;
     QtLineEditBox title_;
     QtLineEditBox url_;
