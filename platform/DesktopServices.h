@@ -20,7 +20,8 @@ enum class Answer {
     No = 7,
 };
 
-// The desktop operations the window logic calls. They keep no state.
+// The desktop operations the window logic calls. Only the clipboard keeps anything: the secret it
+// clears by itself once it has stayed long enough to be pasted.
 class DesktopServices {
   public:
     virtual ~DesktopServices() = default;
@@ -33,7 +34,8 @@ class DesktopServices {
     virtual void ClearClipboard() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
 
-    // As SetClipboardText, marked as a secret that clipboard managers keep out of their history.
+    // As SetClipboardText, marked as a secret that clipboard managers keep out of their history,
+    // and cleared 30 seconds later if the clipboard still holds it.
     virtual void SetClipboardSecret(const std::string& text) = 0;
 
     // Modal; returns the button pressed.

@@ -4,10 +4,18 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QObject>
+#include <QTimer>
+#include <utility>
 
 namespace torvela {
 
-QtClipboard::QtClipboard() : clearContext_(std::make_unique<QObject>()) {}
+QtClipboard::QtClipboard(std::chrono::milliseconds secretLifetime)
+    : clearContext_(std::make_unique<QObject>()), secretTimer_(std::make_unique<QTimer>()) {
+    secretTimer_->setSingleShot(true);
+    secretTimer_->setInterval(secretLifetime);
+    QObject::connect(secretTimer_.get(), &QTimer::timeout, clearContext_.get(),
+                     [this] { SecretLifetimeOver(); });
+}
 
 QtClipboard::~QtClipboard() = default;
 
@@ -26,8 +34,19 @@ void QtClipboard::SetText(const QString& text, bool secret) {
     data->setText(text);
     if (secret) {
         data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+        secret_ = text;
+        secretTimer_->start();
     }
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+// Another copy since, of this program or another, stays where it is.
+void QtClipboard::SecretLifetimeOver() {
+    const QString secret = std::exchange(secret_, QString());
+    if (!clearPending_ && QGuiApplication::clipboard()->text() == secret) {
+        clearPending_ = true;
+        ClearNow();
+    }
 }
 
 // An offer of empty text, not a withdrawn one: what is withdrawn, weston and clipboard managers

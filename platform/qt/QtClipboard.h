@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <memory>
 
 class QObject;
+class QTimer;
 
 namespace torvela {
 
@@ -13,21 +15,29 @@ namespace torvela {
 // before then takes its place.
 class QtClipboard {
   public:
-    QtClipboard();
+    // How long a secret stays once copied: about as long as pasting it takes, as other keepers
+    // do.
+    static constexpr std::chrono::milliseconds kSecretLifetime{30'000};
+
+    explicit QtClipboard(std::chrono::milliseconds secretLifetime = kSecretLifetime);
     ~QtClipboard();
     QtClipboard(const QtClipboard&) = delete;
     QtClipboard& operator=(const QtClipboard&) = delete;
 
     void Clear();
-    // A secret is marked so that clipboard managers keep it out of their histories.
+    // A secret is marked so that clipboard managers keep it out of their histories, and goes
+    // by itself once its lifetime is over, while the clipboard still holds that copy.
     void SetText(const QString& text, bool secret);
 
   private:
     void ClearNow();
+    void SecretLifetimeOver();
 
     bool clearPending_ = false;
     // Context of the posted clear, so that it never outlives this clipboard.
     std::unique_ptr<QObject> clearContext_;
+    std::unique_ptr<QTimer> secretTimer_;
+    QString secret_;  // the secret last copied, while its lifetime runs
 };
 
 }  // namespace torvela

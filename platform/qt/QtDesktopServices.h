@@ -12,7 +12,9 @@ namespace torvela {
 class QtDesktopServices : public DesktopServices {
   public:
     // Message boxes are modal to the owner, which may be set later.
-    explicit QtDesktopServices(QWidget* owner = nullptr) : owner_(owner) {}
+    explicit QtDesktopServices(QWidget* owner = nullptr, std::chrono::milliseconds secretLifetime =
+                                                             QtClipboard::kSecretLifetime)
+        : owner_(owner), clipboard_(secretLifetime) {}
 
     void SetOwner(QWidget* owner) { owner_ = owner; }
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <string>
@@ -158,6 +159,33 @@ TEST(ClipboardTest, ASecretCarriesTheHintForClipboardManagers) {
     EXPECT_EQ(data->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArrayLiteral("secret"));
     desktop.ClearClipboard();
     RunPostedEvents();
+}
+
+bool ClipboardHolds(const QString& text) {
+    return QGuiApplication::clipboard()->text() == text;
+}
+
+// A password copied goes by itself once it has stayed long enough to be pasted; a copy made
+// since, by this program or another, stays.
+TEST(ClipboardTest, ASecretGoesByItselfUnlessAnotherCopyTookItsPlace) {
+    constexpr std::chrono::milliseconds kLifetime{50};
+    QtDesktopServices desktop(nullptr, kLifetime);
+    desktop.SetClipboardSecret("pässwörd");
+    EXPECT_TRUE(ClipboardHolds(QStringLiteral("pässwörd")));
+    EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardHolds(QString()); }, 10'000));
+    ExpectCleared();
+
+    desktop.SetClipboardSecret("second");
+    desktop.ClearClipboard();
+    desktop.SetClipboardText("https://example.jp/");
+    RunPostedEvents();
+    QTest::qWait(static_cast<int>(4 * kLifetime.count()));
+    EXPECT_TRUE(ClipboardHolds(QStringLiteral("https://example.jp/")));
+
+    desktop.SetClipboardSecret("third");
+    QGuiApplication::clipboard()->setText(QStringLiteral("another program's"));
+    QTest::qWait(static_cast<int>(4 * kLifetime.count()));
+    EXPECT_TRUE(ClipboardHolds(QStringLiteral("another program's")));
 }
 
 // Answers the message box that opens next, once the event loop runs inside exec().
