@@ -2,6 +2,7 @@
 # Removes Torvela from a prefix, ~/.local (where scripts/run.sh installs it) unless given one:
 # the program, its link, the menu entry, the icons and the metainfo; exactly the files the
 # install listed in the program folder's installed-files.txt.
+# Then each folder the install made (installed-folders.txt) that is empty now, and no other.
 # The items stay: the data folder, the shortcut files (*.url) beside it and so the program
 # folder itself, when it holds any of them.
 #   scripts/uninstall.sh [PREFIX]
@@ -15,7 +16,12 @@ if [ ! -f "$list" ]; then
     exit 1
 fi
 
-# The list is read from the disk: take nothing from it that could lie outside the install or
+folder_list=$folder/installed-folders.txt
+folders=()
+# An install before the folders were recorded made none that this knows of.
+[ ! -f "$folder_list" ] || mapfile -t folders <"$folder_list"
+
+# The lists are read from the disk: take nothing from them that could lie outside the install or
 # inside the items.
 mapfile -t files <"$list"
 for file in "${files[@]}"; do
@@ -26,17 +32,35 @@ for file in "${files[@]}"; do
             ;;
     esac
 done
+for made in "${folders[@]}"; do
+    case "$made" in
+        "" | /* | *..* | share/torvela/data | share/torvela/data/*)
+            echo "uninstall: $folder_list names '$made'; removing nothing" >&2
+            exit 1
+            ;;
+    esac
+done
 
-# The list goes last, so that an uninstall cut short can be run again.
+# The lists go last, so that an uninstall cut short can be run again.
 for file in "${files[@]}"; do
-    [ "$prefix/$file" = "$list" ] && continue
+    [ "$prefix/$file" = "$list" ] || [ "$prefix/$file" = "$folder_list" ] && continue
     if [ -f "$prefix/$file" ] || [ -L "$prefix/$file" ]; then
         rm -f -- "$prefix/$file"
     fi
 done
-rm -f -- "$list"
+rm -f -- "$folder_list" "$list"
 
-if rmdir -- "$folder" 2>/dev/null; then
+# The program folder unless it keeps the items, then the folders made, deepest first, each only
+# when empty.
+rmdir -- "$folder" 2>/dev/null || true
+if [ ${#folders[@]} -gt 0 ]; then
+    while IFS= read -r made; do
+        [ "$made" != . ] || made=""
+        rmdir -- "$prefix${made:+/$made}" 2>/dev/null || true
+    done < <(printf '%s\n' "${folders[@]}" | LC_ALL=C sort -r)
+fi
+
+if [ ! -d "$folder" ]; then
     echo "Removed Torvela from $prefix."
     exit 0
 fi

@@ -4,7 +4,7 @@
 # (crisp at 256 px) and valid metainfo, every file listed for the uninstaller. Then as a person:
 # the menu entry starts the program, an item and a shortcut are saved, a reinstall keeps them,
 # the link starts the same program on the same items, and scripts/uninstall.sh removes all the
-# install put there and nothing of the user's. A staged install (DESTDIR) is whole too.
+# install put there, the folders it made too, and nothing of the user's. A staged install (DESTDIR) is whole too.
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/install_journey.sh"
 build=$1
@@ -18,6 +18,10 @@ folder=$prefix/share/torvela
 mkdir -p "$home"
 # As the desktop session of that user sees it, and not the one running the test.
 as_home() { env -u XDG_DATA_HOME -u XDG_DATA_DIRS HOME="$home" "$@"; }
+
+# Folders other programs made before: the uninstall leaves them be, empty as they are.
+mkdir -p "$prefix/share/applications" "$prefix/share/icons/hicolor/48x48/apps"
+folders_before=$(folders_under "$prefix")
 
 install_into() {
     cmake --install "$build" --prefix "$prefix" >"$e2e_scratch/install.log" 2>&1 ||
@@ -115,6 +119,9 @@ grep -qF "$folder/data" "$e2e_scratch/uninstall.log" || fail "the uninstall does
 if files_under "$prefix" | grep -v '^share/torvela/'; then
     fail "the uninstall left the files above"
 fi
+# Of the folders, those that were there before and those that hold the items remain.
+[ "$(folders_under "$prefix")" = "$(printf '%s\n' "$folders_before" share/torvela share/torvela/data |
+    LC_ALL=C sort)" ] || fail "the uninstall left the folders: $(folders_under "$prefix")"
 if "$root/scripts/uninstall.sh" "$prefix" >"$e2e_scratch/uninstall.log" 2>&1; then
     fail "a second uninstall found something to remove"
 fi

@@ -9,6 +9,11 @@ files_under() {
     (cd "$1" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)
 }
 
+# Every folder under a prefix, relative to it, sorted; the prefix itself is the empty line.
+folders_under() {
+    (cd "$1" && find . -type d -printf '%P\n' | LC_ALL=C sort)
+}
+
 # The files the install listed for the uninstaller, sorted.
 listed_files() {
     LC_ALL=C sort "$1/share/torvela/installed-files.txt"

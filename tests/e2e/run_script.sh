@@ -4,8 +4,8 @@
 # With one, it builds, installs into ~/.local stripped and starts the program from
 # ~/.local/share/torvela, having copied the items and shortcut files that an earlier run kept in
 # the build folder, once. A rebuild of the program and another run.sh keep the items;
-# scripts/uninstall.sh then removes the install and keeps them, and the build folder's old items
-# stay untouched throughout.
+# scripts/uninstall.sh then removes the install and the folders it made, keeps the items, and the
+# build folder's old items stay untouched throughout.
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/install_journey.sh"
 root=$1
@@ -124,6 +124,9 @@ remember_user_files "$prefix" "$before"
 env HOME="$home" "$root/scripts/uninstall.sh" >"$e2e_scratch/uninstall.log" 2>&1 ||
     fail "uninstall: $(cat "$e2e_scratch/uninstall.log")"
 check_uninstalled "$prefix" "$before"
+# ~/.local was new: of what the install made, only the folders that hold the items remain.
+[ "$(folders_under "$prefix")" = "$(printf '%s\n' "" share share/torvela share/torvela/data)" ] ||
+    fail "the uninstall left the folders: $(folders_under "$prefix")"
 rm "$build/data/Later.txt"
 diff -r "$e2e_scratch/old-items" "$build/data" >&2 || fail "the build folder's old items changed"
 cmp "$e2e_scratch/Old.url" "$build/Old.url" || fail "the build folder's old shortcut file changed"
