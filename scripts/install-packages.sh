@@ -17,6 +17,7 @@ test_packages=(
     xvfb xauth x11-xkb-utils xkb-data xfonts-base
     xdotool xclip openbox wmctrl imagemagick desktop-file-utils x11-utils parcellite
     weston libweston-10-dev wl-clipboard
+    at-spi2-core dbus-daemon python3-pyatspi gir1.2-atspi-2.0
     appstream hicolor-icon-theme libgtk-3-bin
     clang libclang-rt-14-dev clang-format
     valgrind
