@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: "run" for building and starting the program,
-# "test" for that and the tests too. Uses sudo when not root.
+# "package" for building its Debian package, "test" for all that and the tests too. Uses sudo when
+# not root.
 set -euo pipefail
 
 # libxkbcommon-dev only lets Qt's CMake find XKB, which the program does not use: without it every
@@ -9,9 +10,11 @@ set -euo pipefail
 run_packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-translations-l10n
-    libxkbcommon-dev
+    libxkbcommon-dev libxcb1-dev
     fonts-ipafont-gothic librsvg2-bin
 )
+# dpkg-buildpackage is dpkg-dev's; the package needs no root to build, so no fakeroot.
+package_packages=(dpkg-dev debhelper lintian)
 test_packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-xkb-utils xkb-data xfonts-base
@@ -27,8 +30,9 @@ test_packages=(
 
 case "${1:-run}" in
     run) wanted=("${run_packages[@]}") ;;
-    test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+    package) wanted=("${run_packages[@]}" "${package_packages[@]}") ;;
+    test) wanted=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks that every C and C++ file is laid out as .clang-format says, builds everything and runs
-# every test: unit, offscreen Qt and end-to-end under Xvfb; then all but the end-to-end tests
+# every test: unit, offscreen Qt and end-to-end under Xvfb; then the Debian package (built,
+# checked by lintian, installed for a journey as root and removed); then all but the end-to-end tests
 # built by clang, the whole suite again under ASan and UBSan, each fuzz target for a bounded time,
-# and every benchmark once on small data. Extra arguments go to ctest and skip the fuzzing and
-# the benchmarks, e.g. scripts/test.sh -R MainController.
+# and every benchmark once on small data. Extra arguments go to ctest and skip the package, the
+# fuzzing and the benchmarks, e.g. scripts/test.sh -R MainController.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,7 @@ find app bench fuzz platform store tests ui \( -name '*.c' -o -name '*.cpp' -o -
 cmake -S . -B build -DTORVELA_BUILD_TESTS=ON -DTORVELA_WERROR=ON
 cmake --build build -j "$(nproc)"
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+[ $# -gt 0 ] || scripts/test-package.sh
 
 # clang warns of what gcc lets pass. The journeys drive the same window through the same calls,
 # so the gcc build's run of them stands for both.
