@@ -12,6 +12,8 @@ namespace torvela {
 QtClipboard::QtClipboard(std::chrono::milliseconds secretLifetime)
     : clearContext_(std::make_unique<QObject>()), secretTimer_(std::make_unique<QTimer>()) {
     secretTimer_->setSingleShot(true);
+    // A coarse timer may fire 5 % early: the 30 seconds are the user's to paste in.
+    secretTimer_->setTimerType(Qt::PreciseTimer);
     secretTimer_->setInterval(secretLifetime);
     QObject::connect(secretTimer_.get(), &QTimer::timeout, clearContext_.get(),
                      [this] { SecretLifetimeOver(); });
