@@ -29,9 +29,9 @@ settled() { [ -z "$(find "$data" -name '.torvela-*')" ]; }
 type_into_box "$window" txtURL "https://alpha.keys.example/"
 xdotool key --clearmodifiers ctrl+shift+c
 poll 30 clipboard_is "https://alpha.keys.example/" || fail "Ctrl+Shift+C copied no URL"
-xdotool key --clearmodifiers ctrl+shift+u
+xdotool key --clearmodifiers ctrl+o
 poll 30 eval '[ "$(cat "$opened")" = "https://alpha.keys.example/" ]' ||
-    fail "Ctrl+Shift+U opened '$(cat "$opened")'"
+    fail "Ctrl+O opened '$(cat "$opened")'"
 xdotool key --clearmodifiers ctrl+s
 poll 30 eval '[ "$(head -c 29 "$data/alpha.txt")" = "\"https://alpha.keys.example/\"" ] && settled' ||
     fail "Ctrl+S did not save"

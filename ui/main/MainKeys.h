@@ -15,7 +15,7 @@ struct ButtonKey {
 };
 
 inline constexpr PerButton<ButtonKey> kButtonKeys = {{
-    {"Ctrl+Shift+U", false},    // open the URL
+    {"Ctrl+O", false},          // open the URL: not Ctrl+Shift+U, which IBus takes for Unicode
     {"Ctrl+Shift+C", false},    // copy the URL
     {"Ctrl+N", false},          // new item
     {"Del", true},              // delete the item
