@@ -70,14 +70,16 @@ perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 1
 
 # An X server that lets in only who has its cookie.
 cookies=$e2e_scratch/cookies
-xauth -q -f "$cookies" add :0 . "$(mcookie)"
+cookie=$(mcookie)
+touch "$cookies"
+xauth -q -f "$cookies" add :0 . "$cookie"
 fifo=$e2e_scratch/displayfd
 mkfifo "$fifo"
 Xvfb -displayfd 3 -auth "$cookies" -nolisten tcp 3>"$fifo" >"$e2e_scratch/xvfb.log" 2>&1 &
 e2e_pids+=($!)
 read -r -t 30 guarded <"$fifo" || fail "Xvfb did not start: $(cat "$e2e_scratch/xvfb.log")"
-# The cookie written for :0 is the server's; give it the display's own number as well.
-xauth -q -f "$cookies" add ":$guarded" . "$(xauth -f "$cookies" list :0 | awk '{print $3}')"
+# The server takes every cookie of the file; the program looks for its display's own.
+xauth -q -f "$cookies" add ":$guarded" . "$cookie"
 
 for setting in "" "DISPLAY=:$number" "DISPLAY=localhost:$number.0" "WAYLAND_DISPLAY=wayland-gone" \
     "DISPLAY=:$guarded"; do
