@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Exits 0 when the program can reach a graphical session; otherwise says in one line what is
 # missing and exits 1. scripts/run.sh asks first, so that it stops before it installs or builds
-# anything: without a session Qt fails only at the start, with a hint to reinstall that would not
-# help. It looks where Qt looks: the Wayland compositor that WAYLAND_DISPLAY names, then the X
-# server of DISPLAY, or the platforms QT_QPA_PLATFORM chooses. Needs bash and perl-base, which
-# every Debian system has.
+# anything; the program makes the same check itself at every start (platform/Display.cpp). It
+# looks where Qt looks: the Wayland compositor that WAYLAND_DISPLAY names, then the X server of
+# DISPLAY, or the platforms QT_QPA_PLATFORM chooses. Needs bash and perl-base, which every Debian
+# system has.
 set -euo pipefail
 
 virtual="to try it on a virtual display (Debian package xvfb): xvfb-run -a scripts/run.sh"
