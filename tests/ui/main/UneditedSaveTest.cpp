@@ -20,11 +20,6 @@ std::string Fixture(const std::string& name) {
         .value_or("(no fixture " + name + ")");
 }
 
-ino_t InodeOf(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
-}
-
 // A file beside it, so that the list's first entry stays the one under test.
 const std::string kOtherBytes = BytesOf(Sample("zzz"));
 
@@ -42,15 +37,15 @@ class UneditedSave : public CommandsFixture, public ::testing::WithParamInterfac
     Files Data() const { return FolderBytes(store.DataFolder()); }
 };
 
+// What the user relies on: the bytes, the name and the mode the user gave the file.
 TEST_P(UneditedSave, WritesTheFileAsRead) {
-    const ino_t before = InodeOf(Path());
+    ASSERT_EQ(::chmod(Path().c_str(), 0640), 0);
 
     Click(Button::SaveItem);
 
     EXPECT_EQ(desktop.calls, Calls{"Beep"});
     EXPECT_EQ(Data(), (Files{{Name() + ".txt", Original()}, {"zzz.txt", kOtherBytes}}));
-    // Written anew through a temporary file, as every save is, not left alone.
-    EXPECT_NE(InodeOf(Path()), before);
+    EXPECT_EQ(ModeOf(Path()), 0640U);
 
     // The reload saw the file as written: a second save has nothing to ask.
     Click(Button::SaveItem);
