@@ -41,7 +41,7 @@ struct Prepared {
 };
 
 // Everything that can be refused is refused here, before any file is touched.
-Prepared Prepare(const Item& item, std::optional<std::string_view> asRead) {
+Prepared Prepare(const Item& item, std::optional<std::string> asRead) {
     if (HasNul(item.Title.Bytes())) {
         return {SaveOutcome::Unencodable, {}};
     }
@@ -49,7 +49,7 @@ Prepared Prepare(const Item& item, std::optional<std::string_view> asRead) {
         return {SaveOutcome::TitleRefused, {}};
     }
     if (asRead) {
-        return {SaveOutcome::Written, std::string(*asRead)};
+        return {SaveOutcome::Written, std::move(*asRead)};
     }
     std::optional<std::string> bytes = EncodeItemFile(item);
     if (!bytes) {
@@ -159,8 +159,8 @@ TitleListing ItemStore::ListTitles() const {
     return result;
 }
 
-SaveResult ItemStore::StoreItem(const Item& item, std::optional<std::string_view> asRead) const {
-    const Prepared prepared = Prepare(item, asRead);
+SaveResult ItemStore::StoreItem(const Item& item, std::optional<std::string> asRead) const {
+    const Prepared prepared = Prepare(item, std::move(asRead));
     if (prepared.refusal != SaveOutcome::Written) {
         return {prepared.refusal};
     }
@@ -239,11 +239,11 @@ SaveResult ItemStore::CreateNewItem() const {
 }
 
 SaveResult ItemStore::SaveItem(const StoredName& oldTitle, const Item& item,
-                               std::optional<std::string_view> asRead) const {
+                               std::optional<std::string> asRead) const {
     if (item.Title == oldTitle) {
-        return StoreItem(item, asRead);
+        return StoreItem(item, std::move(asRead));
     }
-    const Prepared prepared = Prepare(item, asRead);
+    const Prepared prepared = Prepare(item, std::move(asRead));
     if (prepared.refusal != SaveOutcome::Written) {
         return {prepared.refusal};
     }

@@ -96,8 +96,7 @@ class ItemStore {
     // Writes the item's file whole or not at all. asRead, when given, is written in place of the
     // item's fields: the file as a read gave it, for an item saved without an edit, so that it
     // keeps every byte, even those its fields cannot carry.
-    SaveResult StoreItem(const Item& item,
-                         std::optional<std::string_view> asRead = std::nullopt) const;
+    SaveResult StoreItem(const Item& item, std::optional<std::string> asRead = std::nullopt) const;
 
     ItemRead ReadItem(const StoredName& title) const;
 
@@ -112,7 +111,7 @@ class ItemStore {
 
     // asRead as for StoreItem; a changed title still renames.
     SaveResult SaveItem(const StoredName& oldTitle, const Item& item,
-                        std::optional<std::string_view> asRead = std::nullopt) const;
+                        std::optional<std::string> asRead = std::nullopt) const;
 
     // Whether an item file of exactly that title exists.
     fs::Lookup HasItem(const StoredName& title) const;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "store/FileNames.h"
 #include "store/ItemFormat.h"
@@ -320,21 +321,9 @@ bool MainCommands::SaveItem() {
             return false;
     }
     const StoredName storedTitle = SelectedTitle();
-    // A title box that still shows the entry keeps the item under its stored name, whatever
-    // bytes that name has: code page 932 names copied from Windows are never renamed unasked.
-    // A title typed anew names the file it moves to.
-    const std::string typedTitle = controls_.txtTitle.Text();
-    const Item item{.Title = typedTitle == ShownTitle(storedTitle.Bytes()) ? storedTitle
-                                                                           : StoredName(typedTitle),
-                    .URL = controls_.txtURL.Text(),
-                    .Custom1Title = controls_.txtCustom[custom::Field1Title]->Text(),
-                    .Custom1Value = controls_.txtCustom[custom::Field1Value]->Text(),
-                    .Custom2Title = controls_.txtCustom[custom::Field2Title]->Text(),
-                    .Custom2Value = controls_.txtCustom[custom::Field2Value]->Text(),
-                    .Comment = controller_.CommentToSave(controls_.txtText.Text())};
-    // Boxes left as they were shown save the file as it was read: the fields cannot hold every
-    // file written elsewhere (a lone CR in a line, a missing line, the NEC and IBM rows' codes).
-    const SaveResult saved = store_.SaveItem(storedTitle, item, controller_.UneditedBytes());
+    SaveContent content = controller_.ContentToSave(storedTitle);
+    const Item& item = content.item;
+    const SaveResult saved = store_.SaveItem(storedTitle, item, std::move(content.asRead));
     switch (saved.outcome) {
         case SaveOutcome::Written:
             // A listing that fails part-way shows what it read; the item is saved either way.

@@ -207,17 +207,17 @@ void MainController::ShowEditMark() {
 }
 
 bool MainController::HasEdits() const {
-    return shownIndex_ >= 0 &&
-           (controls_.txtTitle.Text() != ShownTitle(shownStoredName_.Bytes()) || !FieldsAsShown());
+    return shownIndex_ >= 0 && torvela::HasEdits(shownStoredName_, shownItem_, Boxes());
 }
 
-bool MainController::FieldsAsShown() const {
-    return controls_.txtURL.Text() == shownItem_.URL &&
-           controls_.txtCustom[custom::Field1Title]->Text() == shownItem_.Custom1Title &&
-           controls_.txtCustom[custom::Field1Value]->Text() == shownItem_.Custom1Value &&
-           controls_.txtCustom[custom::Field2Title]->Text() == shownItem_.Custom2Title &&
-           controls_.txtCustom[custom::Field2Value]->Text() == shownItem_.Custom2Value &&
-           controls_.txtText.Text() == WithCrLfLineBreaks(shownItem_.Comment);
+BoxTexts MainController::Boxes() const {
+    return {.title = controls_.txtTitle.Text(),
+            .url = controls_.txtURL.Text(),
+            .custom1Title = controls_.txtCustom[custom::Field1Title]->Text(),
+            .custom1Value = controls_.txtCustom[custom::Field1Value]->Text(),
+            .custom2Title = controls_.txtCustom[custom::Field2Title]->Text(),
+            .custom2Value = controls_.txtCustom[custom::Field2Value]->Text(),
+            .comment = controls_.txtText.Text()};
 }
 
 ChangeCheck MainController::ShownItemChange() const {
@@ -227,18 +227,10 @@ ChangeCheck MainController::ShownItemChange() const {
     return store_.ChangeSince(shownStoredName_, *shownFingerprint_);
 }
 
-std::string MainController::CommentToSave(const std::string& boxText) const {
-    return boxText == WithCrLfLineBreaks(shownItem_.Comment) ? shownItem_.Comment : boxText;
-}
-
-std::optional<std::string_view> MainController::UneditedBytes() const {
-    if (!shownFingerprint_ || shownState_ != ReadState::Whole) {
-        return std::nullopt;
-    }
-    if (!FieldsAsShown()) {
-        return std::nullopt;
-    }
-    return shownFingerprint_->bytes;
+SaveContent MainController::ContentToSave(const StoredName& stored) const {
+    return torvela::ContentToSave(
+        stored, shownItem_, Boxes(),
+        shownState_ == ReadState::Whole ? shownFingerprint_ : std::nullopt);
 }
 
 void MainController::ShowPosition() {

@@ -7,6 +7,7 @@
 #include "store/ItemStore.h"
 #include "store/ShortcutWriter.h"
 #include "ui/main/MainControls.h"
+#include "ui/main/SaveContent.h"
 
 namespace torvela {
 
@@ -58,22 +59,13 @@ class MainController {
     // when they were not filled with the whole of it.
     ChangeCheck ShownItemChange() const;
 
-    // The comment a save writes, given the comment box's text: the comment as read while the box
-    // still shows it unedited, since the box gives every line break back as CR LF and the file
-    // may have a lone LF or CR.
-    std::string CommentToSave(const std::string& boxText) const;
-
-    // The shown item's file as it was read, while every field's box still holds what the
-    // selection display put there (the title aside); nullopt once one differs, or when the
-    // boxes do not hold the whole file.
-    std::optional<std::string_view> UneditedBytes() const;
+    // What a save of the boxes writes over the shown item, stored under that name.
+    SaveContent ContentToSave(const StoredName& stored) const;
 
   private:
     // ReloadItemList and ReloadItemListKeepingAnItem on a listing already made.
     SystemError ShowListing(TitleListing listing);
-    // Whether each field's box still holds what the selection display put there, the title's
-    // aside.
-    bool FieldsAsShown() const;
+    BoxTexts Boxes() const;
     void ShowEditMark();
     std::optional<FolderProblem> ShowListingKeepingAnItem(TitleListing listing);
     void ShowPosition();
