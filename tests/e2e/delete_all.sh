@@ -25,7 +25,7 @@ while [ "$remaining" -gt 0 ]; do
 done
 
 # After the last item the template is written again and shown.
-poll 30 test -f "$program/data/新規データ.txt" || fail "no template after deleting the last item"
+poll 30 written "$program/data/新規データ.txt" || fail "no template after deleting the last item"
 [ "$(count)" = 1 ] || fail "more than the template: $(ls -A "$program/data")"
 printf '"URL"\r\n"ID"\r\n"ID"\r\n"PASSWORD"\r\n"PASSWORD"\r\n"\x83\x52\x83\x81\x83\x93\x83\x67"\r\n' |
     cmp - "$program/data/新規データ.txt" || fail "the template's bytes"

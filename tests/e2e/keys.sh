@@ -54,7 +54,7 @@ type_into_box "$window" txtTitle "alpha"
 
 # The shortcut file, the comment window and the version information, each closed on Escape.
 xdotool key --clearmodifiers ctrl+l
-poll 30 test -f "$program/alpha.url" || fail "Ctrl+L wrote no shortcut"
+poll 30 written "$program/alpha.url" || fail "Ctrl+L wrote no shortcut"
 xdotool key --clearmodifiers ctrl+m
 comment=$(wait_for_window "alphaのコメント")
 xdotool windowactivate --sync "$comment" key Escape

@@ -35,7 +35,7 @@ click_into_box "$window" txtCustom1 2
 poll 30 focused_box_holds "taro" || fail "custom value 1 does not hold 'taro'"
 
 click_button "$window" SaveItem
-poll 30 test -f "$program/data/Pasted title.txt" || fail "the item was not saved under the pasted title"
+poll 30 written "$program/data/Pasted title.txt" || fail "the item was not saved under the pasted title"
 [ "$(ls -A "$program/data")" = "Pasted title.txt" ] || fail "unexpected files: $(ls -A "$program/data" | od -c)"
 printf '"https://paste.example/"\r\n"ID"\r\n"taro"\r\n"PASSWORD"\r\n"PASSWORD"\r\n"\x83\x52\x83\x81\x83\x93\x83\x67"\r\n' |
     cmp - "$program/data/Pasted title.txt" || fail "the saved bytes differ"

@@ -17,7 +17,7 @@ xdotool type --delay 20 -- "second"
 type_into_box "$window" txtTitle "Bank account"
 click_button "$window" SaveItem
 
-poll 30 test -f "$program/data/Bank account.txt" || fail "the item was not saved under its new title"
+poll 30 written "$program/data/Bank account.txt" || fail "the item was not saved under its new title"
 [ "$(ls -A "$program/data")" = "Bank account.txt" ] || fail "unexpected files: $(ls -A "$program/data")"
 printf '"https://bank.example/"\r\n"Login"\r\n"taro"\r\n"PASSWORD"\r\n"s3cret"\r\n"first line\r\nsecond"\r\n' |
     cmp - "$program/data/Bank account.txt" || fail "the saved bytes differ"

@@ -18,7 +18,7 @@ diff -r "$windows_items" "$program/data" || fail "files changed"
 # Corrected, the same edits save under the new title.
 type_into_box "$window" txtTitle "alpha2"
 click_button "$window" SaveItem
-poll 30 test -f "$program/data/alpha2.txt" || fail "the corrected title did not save"
+poll 30 written "$program/data/alpha2.txt" || fail "the corrected title did not save"
 [ ! -e "$program/data/alpha.txt" ] || fail "alpha was not renamed"
 head -c 26 "$program/data/alpha2.txt" | cmp - <(printf '"https://changed.example/"') ||
     fail "the edited URL was not saved"

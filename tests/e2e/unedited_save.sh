@@ -23,7 +23,7 @@ done
 select_entry "$window" 1
 type_into_box "$window" txtTitle "renamed"
 click_button "$window" SaveItem
-poll 30 test -f "$program/data/renamed.txt" || fail "the new title did not save"
+poll 30 written "$program/data/renamed.txt" || fail "the new title did not save"
 [ ! -e "$program/data/lone-cr-in-url.txt" ] || fail "the old title's file stayed"
 cmp "$fixtures/lone-cr-in-url.txt" "$program/data/renamed.txt" || fail "the renamed file changed"
 [ "$(ls "$program/data" | sort | tr '\n' ' ')" = "five-lines.txt nec-ibm-rows.txt renamed.txt " ] ||

@@ -75,7 +75,7 @@ untouched gamma || fail "gamma was written after Escape"
 click_button_for_window "$window" NewItem "確認" >/dev/null
 answer y
 poll 30 saved_with_url gamma "https://gamma.saved.example/" || fail "gamma was not saved on Yes"
-poll 30 test -f "$data/新規データ.txt" || fail "no new item after Yes"
+poll 30 written "$data/新規データ.txt" || fail "no new item after Yes"
 
 # Closing: Escape keeps the window, Yes saves and ends the program.
 poll 30 eval '[ "$(box_text "$window" txtTitle)" = alpha ]' || fail "the refill shows no first entry"

@@ -81,7 +81,7 @@ done
 click_first_entry "$window"
 paste_into_box "$window" txtTitle "表計算"
 click_button "$window" SaveItem
-poll 30 test -f "$program/data/表計算.txt" || fail "表 was not saved under its new title"
+poll 30 written "$program/data/表計算.txt" || fail "表 was not saved under its new title"
 [ ! -e "$(file_of 0)" ] || fail "the code page 932 name of 表 is still there"
 cmp "$windows/$(name_of 0)" "$program/data/表計算.txt" || fail "表's bytes changed on renaming"
 [ "$(LC_ALL=C ls -A "$program/data" | wc -l)" = "${#names[@]}" ] ||

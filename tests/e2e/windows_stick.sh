@@ -60,7 +60,7 @@ cmp "$e2e_scratch/bravo" "$stick/torvela/B.TXT" || fail "B.TXT was replaced"
 
 click_button "$window" NewItem
 give_up_edits "$window"
-poll 30 test -f "$stick/torvela/新規データ.txt" || fail "no new item on the stick"
+poll 30 written "$stick/torvela/新規データ.txt" || fail "no new item on the stick"
 
 # The refill shows the first entry, Alpha, which the delete removes.
 poll 30 eval '[ "$(box_text "$window" txtTitle)" = "Alpha" ]' || fail "Alpha is not shown first"

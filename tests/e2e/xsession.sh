@@ -103,6 +103,12 @@ poll() {
     done
 }
 
+# The end of a write into the folder of the file $1: the file is there and no temporary file of the
+# program's is left beside it. A save that renames makes the file appear before it writes it.
+written() {
+    [ -f "$1" ] && [ -z "$(find "$(dirname "$1")" -maxdepth 1 -name '.torvela-*.tmp')" ]
+}
+
 # Prints the id of the visible window whose title is exactly $1.
 window_titled() {
     local title=$1 id
