@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <csignal>
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/StartUpSignals.h"
 #include "generated/ProgramVersion.h"
 #include "platform/Display.h"
 #include "platform/ProgramFolder.h"
@@ -14,9 +14,7 @@
 #include "ui/qt/main/MainWindow.h"
 
 int main(int argc, char* argv[]) {
-    // A write past a file-size limit then fails with EFBIG, reported as a full disk with the
-    // edits kept, instead of ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    torvela::SetStartUpSignals();
 
     const std::string programFolder = torvela::ThisProgramFolder();
     if (programFolder.empty()) {
