@@ -19,6 +19,7 @@
 #include "ui/qt/ItemListView.h"
 #include "ui/qt/Pictures.h"
 #include "ui/qt/Twips.h"
+#include "ui/qt/main/AccessibleWindows.h"
 #include "ui/qt/main/WindowlessPainter.h"
 
 namespace torvela {
@@ -103,6 +104,8 @@ MainWindow::MainWindow(const ItemStore& store, const ShortcutWriter& shortcuts,
       controller_(Controls(), store, shortcuts, desktop),
       commands_(Controls(), store, shortcuts, commentWindow_, desktop, controller_),
       hover_(HoverControls{shpButton_, status_}) {
+    InstallAccessibleWindows();
+    NameControls(*this);
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(Picture(PictureName::Globe));
     setFixedSize(FixedSize());

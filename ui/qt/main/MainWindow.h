@@ -20,6 +20,7 @@
 #include "ui/qt/QtShape.h"
 #include "ui/qt/QtStatusBar.h"
 #include "ui/qt/comment/QtCommentWindow.h"
+#include "ui/qt/main/WindowlessPainter.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -47,6 +48,13 @@ class MainWindow : public GothicForm {
 
     // The button under a point of the window surface, or -1.
     int ButtonAt(QPoint point) const;
+
+    // Painted rather than widgets, the buttons reach a screen reader through these: a button's
+    // place on the window surface, and a press that is its click.
+    QRect ButtonPlace(int index) const {
+        return ButtonRect(imgButton_.at(static_cast<std::size_t>(index)));
+    }
+    void PressButton(int index) { commands_.imgButton_Click(index); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
