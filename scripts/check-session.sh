@@ -1,104 +1,56 @@
 #!/usr/bin/env bash
-# Exits 0 when the program can reach a graphical session; otherwise says in one line what is
-# missing and exits 1. scripts/run.sh asks first, so that it stops before it installs or builds
-# anything; the program makes the same check itself at every start (platform/Display.cpp). It
-# looks where Qt looks: the Wayland compositor that WAYLAND_DISPLAY names, then the X server of
-# DISPLAY, or the platforms QT_QPA_PLATFORM chooses. Needs bash and perl-base, which every Debian
-# system has.
+# Exits 0 when a window can open: a Wayland compositor answers at WAYLAND_DISPLAY, or an X server
+# at DISPLAY, or QT_QPA_PLATFORM names a platform that needs neither. Otherwise says so in one
+# line and exits 1. scripts/run.sh asks first, so that it stops before it installs or builds
+# anything; which of them Qt then takes, and whether it lets the program in, the program checks
+# itself at every start (platform/Display.cpp). Needs bash and perl-base, as every Debian has.
 set -euo pipefail
 
-virtual="to try it on a virtual display (Debian package xvfb): xvfb-run -a scripts/run.sh"
-
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "Torvela needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set; $virtual" >&2
-    exit 1
-fi
-
-# Whether something accepts a connection on the Unix socket $1; a name that begins with @ is in
-# the abstract namespace.
-socket_answers() {
-    perl -MIO::Socket::UNIX -e '
+# Something accepts a connection at the Unix socket $1 (@ for the abstract namespace), or at TCP
+# host $1 port $2.
+answers() {
+    perl -MIO::Socket::UNIX -MIO::Socket::IP -e '
         (my $name = $ARGV[0]) =~ s/^@/\0/;
-        exit(IO::Socket::UNIX->new(Peer => $name) ? 0 : 1);' "$1" 2>/dev/null
+        exit((@ARGV == 2 ? IO::Socket::IP->new(PeerHost => $name, PeerPort => $ARGV[1],
+                                               Timeout => 5)
+                         : IO::Socket::UNIX->new(Peer => $name)) ? 0 : 1);' "$@" 2>/dev/null
 }
 
-tcp_answers() {
-    perl -MIO::Socket::IP -e '
-        exit(IO::Socket::IP->new(PeerHost => $ARGV[0], PeerPort => $ARGV[1], Timeout => 5) ? 0 : 1);' \
-        "$1" "$2" 2>/dev/null
-}
-
-# DISPLAY as libxcb reads it, [protocol/][host]:number[.screen]: without a host, or with "unix",
-# the server's socket on this machine (abstract first), otherwise TCP port 6000 + number.
-x_server_answers() {
-    local display=$1 protocol="" host number
-    if [[ $display == */* ]]; then
-        protocol=${display%/*}
-        display=${display##*/}
-    fi
-    [[ $display =~ ^(.*):([0-9]+)(\.[0-9]+)?$ ]] || return 1
-    host=${BASH_REMATCH[1]}
-    number=${BASH_REMATCH[2]}
-    if [ "$protocol" != unix ] && [ -n "$host" ] && [ "$host" != unix ]; then
+# DISPLAY as libxcb reads it, [host]:number[.screen]: without a host, or with "unix", the
+# server's socket on this machine (abstract first), otherwise TCP port 6000 + number.
+x_answers() {
+    [[ ${DISPLAY#*/} =~ ^(.*):([0-9]+)(\.[0-9]+)?$ ]] || return 1
+    local host=${BASH_REMATCH[1]} number=${BASH_REMATCH[2]}
+    if [ -n "$host" ] && [ "$host" != unix ] && [[ $DISPLAY != unix/* ]]; then
         host=${host#[}
-        tcp_answers "${host%]}" $((6000 + number))
+        answers "${host%]}" $((6000 + number))
     else
-        socket_answers "@/tmp/.X11-unix/X$number" || socket_answers "/tmp/.X11-unix/X$number"
+        answers "@/tmp/.X11-unix/X$number" || answers "/tmp/.X11-unix/X$number"
     fi
 }
 
-# The socket that libwayland connects to, or nothing when it has none to try.
-wayland_socket() {
-    local name=${WAYLAND_DISPLAY:-wayland-0}
-    if [[ $name == /* ]]; then
-        echo "$name"
-    elif [ -n "${XDG_RUNTIME_DIR:-}" ]; then
-        echo "$XDG_RUNTIME_DIR/$name"
-    fi
+wayland_answers() {
+    local name=$WAYLAND_DISPLAY
+    [[ $name == /* ]] || name=${XDG_RUNTIME_DIR:-/nonexistent}/$name
+    answers "$name"
 }
 
-# Without QT_QPA_PLATFORM, Qt tries Wayland when WAYLAND_DISPLAY is set and X11 after it.
-if [ -n "${QT_QPA_PLATFORM:-}" ]; then
-    IFS=';' read -ra platforms <<<"$QT_QPA_PLATFORM"
+case ${QT_QPA_PLATFORM:-} in
+    "" | wayland* | xcb*) ;;
+    *) exit 0 ;;  # offscreen, vnc and the like need no session
+esac
+[ -n "${WAYLAND_DISPLAY:-}" ] && wayland_answers && exit 0
+[ -n "${DISPLAY:-}" ] && x_answers && exit 0
+
+tried=()
+[ -z "${WAYLAND_DISPLAY:-}" ] || tried+=("WAYLAND_DISPLAY=$WAYLAND_DISPLAY")
+[ -z "${DISPLAY:-}" ] || tried+=("DISPLAY=$DISPLAY")
+virtual="to try it on a virtual display (Debian package xvfb): xvfb-run -a scripts/run.sh"
+if [ ${#tried[@]} -eq 0 ]; then
+    echo "Torvela needs a graphical session, and neither DISPLAY nor WAYLAND_DISPLAY is set; $virtual" >&2
 else
-    platforms=()
-    [ -z "${WAYLAND_DISPLAY:-}" ] || platforms+=(wayland)
-    [ -z "${DISPLAY:-}" ] || platforms+=(xcb)
+    echo "Torvela cannot reach a graphical session: nothing answers at ${tried[*]}. A variable" \
+        "left from a session that has ended (an ssh login's, a closed desktop's) does this:" \
+        "unset it or start a session; $virtual" >&2
 fi
-
-missing=()
-for platform in "${platforms[@]}"; do
-    case ${platform%%:*} in
-        wayland*)
-            socket=$(wayland_socket)
-            if [ -n "$socket" ] && socket_answers "$socket"; then
-                exit 0
-            elif [ -z "$socket" ]; then
-                missing+=("WAYLAND_DISPLAY=${WAYLAND_DISPLAY:-} names no socket, as XDG_RUNTIME_DIR is not set")
-            elif [ -n "${WAYLAND_DISPLAY:-}" ]; then
-                missing+=("no Wayland compositor answers at WAYLAND_DISPLAY=$WAYLAND_DISPLAY ($socket)")
-            else
-                missing+=("no Wayland compositor answers at $socket (WAYLAND_DISPLAY is not set)")
-            fi
-            ;;
-        xcb)
-            if [ -z "${DISPLAY:-}" ]; then
-                missing+=("QT_QPA_PLATFORM=$QT_QPA_PLATFORM, but DISPLAY is not set")
-            elif x_server_answers "$DISPLAY"; then
-                exit 0
-            else
-                missing+=("no X server answers at DISPLAY=$DISPLAY")
-            fi
-            ;;
-        *)
-            # offscreen, vnc and the like need no session.
-            exit 0
-            ;;
-    esac
-done
-
-joined=$(printf '%s, and ' "${missing[@]}")
-echo "Torvela cannot reach a graphical session: ${joined%, and }. A variable left from a session" \
-    "that has ended (an ssh login's, a closed desktop's) does this: unset it or start a session;" \
-    "$virtual" >&2
 exit 1

@@ -16,7 +16,7 @@ find app bench fuzz platform store tests ui \( -name '*.c' -o -name '*.cpp' -o -
 cmake -S . -B build -DTORVELA_BUILD_TESTS=ON -DTORVELA_WERROR=ON
 cmake --build build -j "$(nproc)"
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
-[ $# -gt 0 ] || scripts/test-package.sh
+[ $# -gt 0 ] || scripts/test-package.sh build
 
 # clang warns of what gcc lets pass. The journeys drive the same window through the same calls,
 # so the gcc build's run of them stands for both.
