@@ -4,7 +4,7 @@
 # their keys, and the list and the boxes named by theirs, each where the window shows it; the
 # status panels' texts. Then through the bus alone, as a blind user works: a URL set into its box
 # and 「データを書き込む」 pressed writes it; 「アイテムの削除」 pressed asks its question, which is
-# read and answered No, and the item stays.
+# read and answered No, and the item stays; 「コメントを大きく表示」 opens a frame of its own.
 source "$(dirname "$0")/xsession.sh"
 
 # pyatspi is Debian's, for Debian's python, whatever python comes first on PATH.
@@ -180,4 +180,11 @@ asks_no_more() {
 poll 30 asks_no_more || fail "the question stayed after No"
 cmp "$expected" "$program/data/新規データ.txt" || fail "No changed the item"
 object_in "$(a11y tree "$program_pid")" "list item" "新規データ" >/dev/null || fail "No took the entry"
+
+# The comment window is a frame too, named by its caption.
+a11y press "$program_pid" "コメントを大きく表示"
+shows_comment() {
+    object_in "$(a11y tree "$program_pid")" frame "新規データのコメント"
+}
+poll 30 shows_comment || fail "no frame 新規データのコメント on the bus: $(a11y tree "$program_pid" 2>&1)"
 echo "accessibility: ok"
