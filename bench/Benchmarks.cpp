@@ -46,6 +46,13 @@
 namespace torvela::bench {
 namespace {
 
+// The program sorts what a list shows first and the rest after the paint: a figure of its own
+// ends where every row is in order, as the floor's does.
+void ReadMiddleRow(QAbstractItemView& list) {
+    QAbstractItemModel& model = *list.model();
+    benchmark::DoNotOptimize(model.index(model.rowCount() / 2, 0).data());
+}
+
 // Each figure sets itself up in its constructor; Step() is one round of what it measures, and
 // Problem() says what went wrong, if anything, once the steps are done.
 
@@ -67,15 +74,15 @@ struct ListTitlesFloor {
 // widget, the first entry selected; nothing else in the window.
 struct ListFill {
     explicit ListFill(int size) : titles(SharedFolder(size).Titles()), window(new ItemListView) {}
-    // As a reload gives the list a listing.
+    // As a reload gives the list a listing; to the last row in order.
     void Step() {
-        list.Clear();
         NameList names;
         for (const std::string& title : titles) {
             names.Add(title);
         }
-        list.AddItems(std::move(names));
+        list.Fill(std::move(names));
         list.SetListIndex(0);
+        ReadMiddleRow(window.View());
     }
     std::string Problem() const {
         return list.ListCount() == static_cast<int>(titles.size()) && list.ListIndex() == 0
@@ -124,6 +131,7 @@ struct ReloadItemList {
         // Every name listed: no folder fails here.
         static_cast<void>(window.Controller().ReloadItemList());
         RunPending();
+        ReadMiddleRow(window.View());
     }
     std::string Problem() {
         return window.List().ListCount() == size && window.List().ListIndex() == 0
@@ -371,6 +379,7 @@ struct Save {
     void Step() {
         window.Click(static_cast<int>(IndexOf(Button::SaveItem)));
         RunPending();
+        ReadMiddleRow(window.List());
     }
     std::string Problem() {
         return window.List().model()->rowCount() == size && window.List().CurrentRow() == 0

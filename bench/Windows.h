@@ -61,6 +61,7 @@ class ListWindow {
 
     MainController& Controller() { return controller_; }
     QtListBox& List() { return list_; }
+    ItemListView& View() { return *lstMain_; }
 
   private:
     std::unique_ptr<QWidget> window_;

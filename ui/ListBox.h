@@ -14,13 +14,11 @@ class ListBox {
   public:
     virtual ~ListBox() = default;
 
-    // Removes every entry; afterwards no entry is selected.
-    virtual void Clear() = 0;
-
-    // Fills the list that Clear emptied: an entry for each stored name (store/StoredName.h),
-    // shown as ShownTitle(name), in entry order (EntryLess). Taken by value: a whole folder's
-    // names move in, in one go.
-    virtual void AddItems(NameList storedNames) = 0;
+    // Replaces every entry by one for each stored name (store/StoredName.h), with the ending
+    // it was listed with, shown as ShownTitle(name), in entry order (EntryLess); afterwards no
+    // entry is selected, and the end of a selection raises no click. Taken by value: a whole
+    // folder's names move in, in one go.
+    virtual void Fill(NameList storedNames) = 0;
 
     virtual int ListCount() const = 0;
 

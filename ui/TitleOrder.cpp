@@ -1,9 +1,7 @@
 #include "ui/TitleOrder.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
 
 #include "store/FileNames.h"
 #include "store/LetterCase.h"
@@ -12,34 +10,18 @@
 namespace torvela {
 namespace {
 
-// The code point in UTF-8's form, taken on past U+10FFFF for the values NextCodePoint gives bytes
-// that start no character. Such forms order as their code points do, and none is the start of
-// another, so keys compare as the code point sequences they stand for.
-// Returns the number of bytes written to out, at most four.
-std::size_t PutCodePoint(char32_t cp, char* out) {
-    std::size_t length = 0;
-    const auto put = [&](char32_t bits) { out[length++] = static_cast<char>(bits); };
-    if (cp < 0x80) {
-        put(cp);
-    } else if (cp < 0x800) {
-        put(0xC0 | cp >> 6);
-        put(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        put(0xE0 | cp >> 12);
-        put(0x80 | (cp >> 6 & 0x3F));
-        put(0x80 | (cp & 0x3F));
-    } else {
-        put(0xF0 | cp >> 18);
-        put(0x80 | (cp >> 12 & 0x3F));
-        put(0x80 | (cp >> 6 & 0x3F));
-        put(0x80 | (cp & 0x3F));
-    }
-    return length;
+constexpr std::uint64_t EachByte(std::uint8_t byte) {
+    return 0x0101010101010101ULL * byte;
 }
 
-void AppendCodePoint(char32_t cp, std::string& out) {
-    char form[4];
-    out.append(form, PutCodePoint(cp, form));
+constexpr std::uint64_t kHighBits = EachByte(0x80);
+
+// Eight ASCII bytes with each capital made small. No byte carries into the next: each is below
+// 0x80 and so is what is added to it.
+std::uint64_t FoldAscii(std::uint64_t bytes) {
+    const std::uint64_t fromA = bytes + EachByte(0x80 - 'A');
+    const std::uint64_t pastZ = bytes + EachByte(0x80 - 'Z' - 1);
+    return bytes | (fromA & ~pastZ & kHighBits) >> 2;
 }
 
 // Every capital that folds begins with one of these bytes in UTF-8.
@@ -47,41 +29,47 @@ bool MayFold(unsigned char lead) {
     return lead == 0xCE || lead == 0xD0 || lead == 0xEF;
 }
 
-}  // namespace
-
-void AppendSortKey(std::string_view title, std::string& key) {
-    // Most of a title is its own key: it goes in by runs, and only what folds or decodes
-    // otherwise is written piece by piece.
-    std::size_t run = 0;
-    std::size_t pos = 0;
-    const auto endRun = [&] { key.append(title.substr(run, pos - run)); };
-    while (pos < title.size()) {
-        const auto lead = static_cast<unsigned char>(title[pos]);
-        if (lead < 0x80) {
-            if (lead >= 'A' && lead <= 'Z') {
-                endRun();
-                key += static_cast<char>(lead + ('a' - 'A'));
-                run = pos + 1;
-            }
-            ++pos;
-            continue;
-        }
-        // A well-formed character is already in its form, unless it is a capital.
-        const std::size_t length = Utf8CharLength(title.substr(pos));
-        if (length > 0 && !MayFold(lead)) {
-            pos += length;
-            continue;
-        }
-        endRun();
-        AppendCodePoint(FoldCase(NextCodePoint(title, pos)), key);
-        run = pos;
+// A well-formed two- or three-byte character at p folded in place; each capital's small letter
+// is as long as it.
+void FoldCharacter(const unsigned char* p, std::size_t length, char* out) {
+    const auto next = [&](std::size_t i) { return static_cast<char32_t>(p[i] & 0x3F); };
+    const char32_t cp =
+        length == 2 ? (p[0] & 0x1FU) << 6 | next(1) : (p[0] & 0x0FU) << 12 | next(1) << 6 | next(2);
+    const char32_t folded = FoldCase(cp);
+    if (folded == cp) {
+        return;
     }
-    endRun();
+    if (length == 2) {
+        out[0] = static_cast<char>(0xC0 | folded >> 6);
+        out[1] = static_cast<char>(0x80 | (folded & 0x3F));
+    } else {
+        out[1] = static_cast<char>(0x80 | (folded >> 6 & 0x3F));
+        out[2] = static_cast<char>(0x80 | (folded & 0x3F));
+    }
 }
 
+}  // namespace
+
 bool WriteSortKey(std::string_view title, char* key) {
-    for (std::size_t pos = 0; pos < title.size();) {
-        const auto lead = static_cast<unsigned char>(title[pos]);
+    const auto* in = reinterpret_cast<const unsigned char*>(title.data());
+    const std::size_t size = title.size();
+    std::size_t pos = 0;
+    while (pos < size) {
+        // Most titles are mostly ASCII, or begin so.
+        while (pos + 8 <= size) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, in + pos, sizeof bytes);
+            if ((bytes & kHighBits) != 0) {
+                break;
+            }
+            bytes = FoldAscii(bytes);
+            std::memcpy(key + pos, &bytes, sizeof bytes);
+            pos += sizeof bytes;
+        }
+        if (pos == size) {
+            break;
+        }
+        const unsigned char lead = in[pos];
         if (lead < 0x80) {
             key[pos] = static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead + ('a' - 'A') : lead);
             ++pos;
@@ -91,35 +79,29 @@ bool WriteSortKey(std::string_view title, char* key) {
         if (length == 0) {
             return false;
         }
-        std::memcpy(key + pos, title.data() + pos, length);
+        std::memcpy(key + pos, in + pos, length);
         if (MayFold(lead)) {
-            // Well-formed and two or three bytes long; each capital's small letter is as long.
-            const auto next = [&](std::size_t i) {
-                return static_cast<char32_t>(static_cast<unsigned char>(title[pos + i]) & 0x3F);
-            };
-            const char32_t cp = length == 2 ? (lead & 0x1FU) << 6 | next(1)
-                                            : (lead & 0x0FU) << 12 | next(1) << 6 | next(2);
-            if (const char32_t folded = FoldCase(cp); folded != cp) {
-                PutCodePoint(folded, key + pos);
-            }
+            FoldCharacter(in + pos, length, key + pos);
         }
         pos += length;
     }
     return true;
 }
 
-bool TitleLess(std::string_view a, std::string_view b) {
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < a.size() && j < b.size()) {
-        const char32_t ca = FoldCase(NextCodePoint(a, i));
-        const char32_t cb = FoldCase(NextCodePoint(b, j));
-        if (ca != cb) {
-            return ca < cb;
-        }
+std::string SortKey(std::string_view storedName) {
+    std::string key(storedName.size(), '\0');
+    if (WriteSortKey(storedName, key.data())) {
+        return key;
     }
-    if (i < a.size() || j < b.size()) {
-        return j < b.size();
+    const std::string shown = ShownTitle(storedName);
+    key.resize(shown.size());
+    WriteSortKey(shown, key.data());
+    return key;
+}
+
+bool TitleLess(std::string_view a, std::string_view b) {
+    if (const int order = SortKey(a).compare(SortKey(b)); order != 0) {
+        return order < 0;
     }
     return a < b;
 }

@@ -7,13 +7,9 @@
 
 namespace torvela {
 
-void FakeListBox::Clear() {
+void FakeListBox::Fill(NameList names) {
     entries_.clear();
     index_ = -1;
-}
-
-void FakeListBox::AddItems(NameList names) {
-    entries_.clear();
     for (std::size_t i = 0; i < names.size(); ++i) {
         entries_.emplace_back(names[i], names.Suffix(i));
     }

@@ -14,8 +14,7 @@ class FakeListBox : public ListBox {
   public:
     std::function<void()> onClick;
 
-    void Clear() override;
-    void AddItems(NameList names) override;
+    void Fill(NameList names) override;
     int ListCount() const override { return static_cast<int>(entries_.size()); }
     StoredName List(int index) const override;
     int ListIndex() const override { return index_; }

@@ -103,10 +103,9 @@ SystemError MainController::ReloadItemList() {
 // The names move into the list in one go: a large folder's would otherwise be copied, freed
 // again and added one call at a time.
 SystemError MainController::ShowListing(TitleListing listing) {
-    controls_.lstMain.Clear();
     // Whatever the boxes hold now was saved or given up: a refill shows the stored state.
     shownIndex_ = -1;
-    controls_.lstMain.AddItems(std::move(listing.titles));
+    controls_.lstMain.Fill(std::move(listing.titles));
     if (controls_.lstMain.ListCount() > 0) {
         // Selecting the first entry fills the title, URL and comment boxes.
         controls_.lstMain.SetListIndex(0);

@@ -15,20 +15,33 @@ QString Label(std::string_view shown) {
 
 }  // namespace
 
+ItemListModel::~ItemListModel() = default;
+
 // A reset, not a removal and an insertion of rows: the view then lays its rows out once, at the
 // next paint, instead of at every change.
-void ItemListModel::Clear() {
-    Fill({}, {});
-}
-
-void ItemListModel::Fill(NameList names, std::vector<std::uint32_t> order) {
-    if (order.empty() && order_.empty()) {
+void ItemListModel::Fill(NameList names, std::size_t firstRows) {
+    if (names.empty() && names_.empty()) {
         return;
     }
     beginResetModel();
+    // The old order first: it refers to the old names.
+    sort_.reset();
+    order_ = {};
     names_ = std::move(names);
-    order_ = std::move(order);
+    if (!names_.empty()) {
+        sort_ = std::make_unique<EntryOrder>(names_, firstRows);
+        if (sort_->Whole()) {
+            FinishSort();
+        }
+    }
     endResetModel();
+}
+
+void ItemListModel::FinishSort() const {
+    if (sort_) {
+        order_ = sort_->Finish();
+        sort_.reset();
+    }
 }
 
 int ItemListModel::rowCount(const QModelIndex& parent) const {
@@ -39,7 +52,7 @@ QVariant ItemListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    const std::string_view stored = names_[order_[static_cast<std::size_t>(index.row())]];
+    const std::string_view stored = names_[NameAt(index.row())];
     return IsUtf8(stored) ? Label(stored) : Label(ShownTitle(stored));
 }
 

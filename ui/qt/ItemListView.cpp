@@ -2,12 +2,17 @@
 
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <algorithm>
+#include <utility>
 
 #include "ui/qt/ItemListModel.h"
 
 namespace torvela {
 
 ItemListView::ItemListView(QWidget* parent) : QListView(parent), model_(new ItemListModel(this)) {
+    // Every row is one line of text: its size is one number, which the view takes from the last
+    // row, and only the rows shown are ever read.
+    setUniformItemSizes(true);
     setModel(model_);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { emit currentRowChanged(current.row()); });
@@ -21,11 +26,31 @@ void ItemListView::SetCurrentRow(int row) {
     selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
 }
 
-void ItemListView::Clear() {
+void ItemListView::Fill(NameList names) {
     const bool hadCurrent = currentIndex().isValid();
-    model_->Clear();
+    model_->Fill(std::move(names), RowsInView());
     if (hadCurrent) {
         emit currentRowChanged(-1);
+    }
+}
+
+// No row is lower than a line of the font; one more for a row cut off at the bottom.
+std::size_t ItemListView::RowsInView() const {
+    return static_cast<std::size_t>(std::max(1, height() / fontMetrics().height() + 1));
+}
+
+void ItemListView::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    // What is shown is in place: the rest of the sort waits until this paint is on the screen.
+    if (model_->Sorting() && !finishPosted_) {
+        finishPosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                finishPosted_ = false;
+                model_->FinishSort();
+            },
+            Qt::QueuedConnection);
     }
 }
 

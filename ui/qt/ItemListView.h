@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QListView>
+#include <cstddef>
+
+#include "store/NameList.h"
 
 namespace torvela {
 
@@ -22,14 +25,19 @@ class ItemListView : public QListView {
     int CurrentRow() const;
     // Makes the entry current and the only one selected; -1 leaves none.
     void SetCurrentRow(int row);
-    // Every entry removed; the end of a current entry is reported as the change to row -1.
-    void Clear();
+    // Every entry replaced by one for each name; the end of a current entry is reported as the
+    // change to row -1. Only the rows shown first are sorted before the next paint, and the rest
+    // right after it.
+    void Fill(NameList names);
+    // At least as many rows as the view shows at once: those a fill sorts first.
+    std::size_t RowsInView() const;
 
   signals:
     // Whenever the current entry changes, -1 when none is current.
     void currentRowChanged(int row);
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     // Only the left button selects or opens, as in the platform's list box: a right or middle
     // click that showed its entry would throw away the edits in the boxes.
     void mousePressEvent(QMouseEvent* event) override;
@@ -40,6 +48,7 @@ class ItemListView : public QListView {
 
   private:
     ItemListModel* model_;
+    bool finishPosted_ = false;
 };
 
 }  // namespace torvela

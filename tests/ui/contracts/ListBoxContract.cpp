@@ -1,5 +1,6 @@
 #include "tests/ui/contracts/ListBoxContract.h"
 
+#include <set>
 #include <utility>
 
 namespace torvela::contract {
@@ -16,7 +17,7 @@ void ListBoxContract::Fill(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         listed.Add(name);
     }
-    list.AddItems(std::move(listed));
+    list.Fill(std::move(listed));
 }
 
 std::vector<std::string> ListBoxContract::Entries() const {
@@ -46,7 +47,6 @@ TEST_P(ListBoxContract, KeepsItsEntriesInEntryOrderWhicheverWayTheyCome) {
     EXPECT_EQ(Entries(), expected);
     EXPECT_EQ(list.ListIndex(), -1);
 
-    list.Clear();
     Fill({names.rbegin(), names.rend()});
     EXPECT_EQ(Entries(), expected);
     EXPECT_TRUE(clicks.empty());
@@ -69,7 +69,6 @@ TEST_P(ListBoxContract, SelectingAnotherEntryRaisesOneClickBeforeItReturns) {
 
 TEST_P(ListBoxContract, AnIndexThatNamesNoEntryLeavesNoneSelected) {
     for (const int index : {-1, 2, 3}) {
-        list.Clear();
         Fill({"a", "b"});
         list.SetListIndex(0);
         clicks.clear();
@@ -83,12 +82,12 @@ TEST_P(ListBoxContract, AnIndexThatNamesNoEntryLeavesNoneSelected) {
     EXPECT_EQ(list.List(2), "");
 }
 
-TEST_P(ListBoxContract, ClearingRemovesTheSelectionWithoutAClick) {
+TEST_P(ListBoxContract, AFillRemovesTheSelectionWithoutAClick) {
     Fill({"a", "b"});
     list.SetListIndex(1);
     clicks.clear();
 
-    list.Clear();
+    Fill({});
 
     EXPECT_EQ(list.ListCount(), 0);
     EXPECT_EQ(list.ListIndex(), -1);
@@ -98,6 +97,27 @@ TEST_P(ListBoxContract, ClearingRemovesTheSelectionWithoutAClick) {
     Fill({"x", "y"});
     EXPECT_EQ(list.ListIndex(), -1);
     EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"x", "y"}));
+}
+
+// A file named on Windows keeps the ending it was listed with, wherever its entry sorts to, and
+// one name listed under two endings is two entries.
+TEST_P(ListBoxContract, EachEntryKeepsTheEndingItWasListedWith) {
+    NameList listed;
+    listed.Add("c");
+    listed.Add("B", ".TXT");
+    listed.Add("a", ".Txt");
+    listed.Add("B");
+    list.Fill(std::move(listed));
+
+    ASSERT_EQ(list.ListCount(), 4);
+    EXPECT_EQ(list.List(0), StoredName("a", ".Txt"));
+    EXPECT_EQ(list.List(3), StoredName("c"));
+    const std::set<std::string> endings = {std::string(list.List(1).Extension()),
+                                           std::string(list.List(2).Extension())};
+    EXPECT_EQ(list.List(1).Bytes(), "B");
+    EXPECT_EQ(list.List(2).Bytes(), "B");
+    EXPECT_EQ(endings, (std::set<std::string>{".TXT", ".txt"}));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QTest>
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <set>
@@ -19,6 +22,7 @@
 #include "tests/ui/qt/ListRows.h"
 #include "ui/TitleOrder.h"
 #include "ui/main/MainController.h"
+#include "ui/qt/ItemListModel.h"
 #include "ui/qt/ItemListView.h"
 #include "ui/qt/QtListBox.h"
 
@@ -51,7 +55,7 @@ class ListFillTest : public ::testing::Test {
         for (const std::string& name : names) {
             listed.Add(name);
         }
-        list.AddItems(std::move(listed));
+        list.Fill(std::move(listed));
     }
 
     // The widget outlives the members the handler uses.
@@ -275,26 +279,123 @@ TEST_F(ListFillTest, AFolderOfNamesOfEveryKindIsInEntryOrder) {
     EXPECT_EQ(Shown(), AsShown(titles));
 }
 
-TEST_F(ListFillTest, AddedTitlesReachTheWidgetOnceTheEventLoopRuns) {
-    Fill({"b", "a"});
-
-    QCoreApplication::processEvents();
-
-    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b")}));
-    EXPECT_EQ(widget.CurrentRow(), -1);
-    EXPECT_TRUE(rowsReported.empty());
+// Random names of every kind: UTF-8 of both cases and widths, code page 932 and bytes that are
+// neither, all different.
+std::vector<std::string> RandomNames(std::size_t count, unsigned seed) {
+    const std::vector<std::string> pieces = {
+        "a", "A", "b", "B",        "ａ",       "Ａ",       "銀行", "あ",   "é",
+        "Я", "я", " ", "\x8b\xe2", "\x82\x60", "\x82\x81", "\xb6", "\xff", "\xe3\x81"};
+    std::mt19937 random(seed);
+    std::set<std::string> unique;
+    while (unique.size() < count) {
+        std::string name;
+        const auto length = 1 + random() % 5;
+        for (unsigned i = 0; i < length; ++i) {
+            name += pieces[random() % pieces.size()];
+        }
+        unique.insert(name);
+    }
+    std::vector<std::string> names(unique.begin(), unique.end());
+    std::shuffle(names.begin(), names.end(), random);
+    return names;
 }
 
-// A fill after the list was read and emptied posts a flush of its own.
-TEST_F(ListFillTest, AFillAfterAReadReachesTheWidgetOnceTheEventLoopRuns) {
-    Fill({"b"});
-    ASSERT_EQ(list.ListCount(), 1);
-    list.Clear();
-    Fill({"c", "a"});
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return EntryLess(a, b); });
+    return names;
+}
 
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("a"), QStringLiteral("c")}));
-    EXPECT_TRUE(rowsReported.empty());
+// A fill sorts the rows a view shows first and the last; the rest once another row is read.
+// Around that boundary the rows read first are already the whole sort's, and so is every row
+// once the rest is sorted.
+TEST_F(ListFillTest, TheFirstRowsAndTheFinishedOrderAreTheWholeSortsAtEverySize) {
+    widget.resize(185, 340);
+    const std::size_t first = widget.RowsInView();
+    ASSERT_GT(first, 10U);
+    for (const std::size_t size : {std::size_t{1}, std::size_t{2}, first - 1, first, first + 1,
+                                   first + 2, first + 3, 3 * first, std::size_t{2000}}) {
+        SCOPED_TRACE(size);
+        const std::vector<std::string> names = RandomNames(size, static_cast<unsigned>(size));
+        const std::vector<std::string> expected = Sorted(names);
+        Fill(names);
+
+        for (std::size_t row = 0; row < std::min(first, size); ++row) {
+            EXPECT_EQ(RowText(widget, static_cast<int>(row)),
+                      QString::fromStdString(ShownTitle(expected[row])));
+        }
+        EXPECT_EQ(list.List(static_cast<int>(size) - 1).Bytes(), expected.back());
+        EXPECT_EQ(widget.Model().Sorting(), size > first + 1);
+
+        EXPECT_EQ(Entries(), expected);
+        EXPECT_FALSE(widget.Model().Sorting());
+        EXPECT_EQ(Shown(), AsShown(expected));
+    }
+}
+
+// Whatever the user does before the rest is sorted sees the sorted list: a key that moves to
+// the end, a page down and a click, each showing the entry it lands on.
+TEST_F(ListFillTest, AKeyOrAClickBeforeTheRestIsSortedSeesTheSortedList) {
+    widget.resize(185, 340);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    const std::vector<std::string> names = RandomNames(1000, 7);
+    for (const std::string& name : names) {
+        WriteItem(name);
+    }
+    const std::vector<std::string> expected = Sorted(names);
+    struct Move {
+        const char* what;
+        std::function<void()> act;
+        int row;
+    };
+    const int firstRows = static_cast<int>(widget.RowsInView());
+    const Move moves[] = {
+        {"End", [&] { QTest::keyClick(&widget, Qt::Key_End); }, 999},
+        {"PageDown", [&] { QTest::keyClick(&widget, Qt::Key_PageDown); }, -1},
+        {"Down", [&] { QTest::keyClick(&widget, Qt::Key_Down); }, 1},
+        {"a click",
+         [&] {
+             QTest::mouseClick(widget.viewport(), Qt::LeftButton, {},
+                               test::RowRect(widget, 3).center());
+         },
+         3},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.what);
+        ASSERT_EQ(controller.ReloadItemList(), SystemError{});
+        ASSERT_TRUE(widget.Model().Sorting());
+
+        move.act();
+
+        const int row = list.ListIndex();
+        if (move.row >= 0) {
+            EXPECT_EQ(row, move.row);
+        } else {
+            EXPECT_GE(row, firstRows / 2);
+        }
+        EXPECT_EQ(list.List(row).Bytes(), expected[static_cast<std::size_t>(row)]);
+        EXPECT_EQ(title.Text(), ShownTitle(expected[static_cast<std::size_t>(row)]));
+        EXPECT_EQ(Entries(), expected);
+    }
+}
+
+// The first paint is made before the rest is sorted; it must be the paint of the sorted list.
+TEST_F(ListFillTest, TheFirstPaintIsThePaintOfTheSortedList) {
+    widget.resize(185, 340);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    for (const std::size_t size : {std::size_t{1}, std::size_t{30}, std::size_t{1000}}) {
+        SCOPED_TRACE(size);
+        Fill(RandomNames(size, 11));
+        list.SetListIndex(0);
+        const QImage first = widget.grab().toImage();
+        EXPECT_EQ(widget.Model().Sorting(), size > widget.RowsInView() + 1);
+
+        static_cast<void>(Entries());
+        widget.update();
+        EXPECT_EQ(widget.grab().toImage(), first);
+    }
 }
 
 }  // namespace
