@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+// Made at build time from iconv("CP932") by store/tools/MakeCp932Table.cpp.
+#include "Cp932Table.h"
 #include "store/Utf8.h"
 
 namespace torvela {
@@ -56,16 +58,10 @@ class Converter {
     iconv_t cd_;
 };
 
-// Opening a converter costs more than converting a whole item file, so each thread keeps one for
-// each direction.
+// Opening a converter costs more than converting a whole item file, so each thread keeps one.
+// Decoding needs none: a table does it (Cp932Table.h).
 Converter& Encoder() {
     thread_local Converter converter("CP932", "UTF-8");
-    converter.Reset();
-    return converter;
-}
-
-Converter& Decoder() {
-    thread_local Converter converter("UTF-8", "CP932");
     converter.Reset();
     return converter;
 }
@@ -85,6 +81,43 @@ std::optional<std::string> ConvertWhole(Converter& converter, std::string_view i
     }
     out.resize(out.size() - outLeft);
     return out;
+}
+
+constexpr char16_t kNoCharacter = 0xFFFF;
+
+// The UTF-8 form of a character of the table, all of which lie below U+FFFE.
+char* PutUtf8(char16_t c, char* out) {
+    if (c < 0x80) {
+        *out++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *out++ = static_cast<char>(0xC0 | c >> 6);
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xE0 | c >> 12);
+        *out++ = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// The character at the start of bytes written to out, which moves past it; the bytes it took,
+// or 0 where no character starts.
+std::size_t DecodeOne(std::string_view bytes, char*& out) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (const char16_t alone = cp932_table::kSingle[lead]; alone != kNoCharacter) {
+        out = PutUtf8(alone, out);
+        return 1;
+    }
+    const int row = cp932_table::kLeadRow[lead];
+    if (row < 0 || bytes.size() < 2) {
+        return 0;
+    }
+    const char16_t pair = cp932_table::kPairs[row][static_cast<unsigned char>(bytes[1])];
+    if (pair == kNoCharacter) {
+        return 0;
+    }
+    out = PutUtf8(pair, out);
+    return 2;
 }
 
 }  // namespace
@@ -120,29 +153,32 @@ std::optional<std::size_t> FindUnencodable(std::string_view utf8) {
 
 std::string DecodeCp932(std::string_view bytes) {
     std::string out(bytes.size() * kDecodeGrowth, '\0');
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    Converter& converter = Decoder();
+    char* to = out.data();
     while (!bytes.empty()) {
-        if (converter.IsOpen() && converter.Convert(bytes, outPtr, outLeft) == 0) {
-            break;
-        }
-        if (outLeft < kReplacement.size()) {
-            break;  // cannot happen within the bound above; never write past the buffer
-        }
+        const std::size_t taken = DecodeOne(bytes, to);
         // Skip only the one byte that cannot start a character, so that a bad lead byte
         // never swallows the CR or quote after it.
-        std::memcpy(outPtr, kReplacement.data(), kReplacement.size());
-        outPtr += kReplacement.size();
-        outLeft -= kReplacement.size();
-        bytes.remove_prefix(1);
+        if (taken == 0) {
+            to = std::copy(kReplacement.begin(), kReplacement.end(), to);
+        }
+        bytes.remove_prefix(std::max<std::size_t>(taken, 1));
     }
-    out.resize(out.size() - outLeft);
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 
 std::optional<std::string> DecodeCp932Exactly(std::string_view bytes) {
-    return ConvertWhole(Decoder(), bytes, kDecodeGrowth);
+    std::string out(bytes.size() * kDecodeGrowth, '\0');
+    char* to = out.data();
+    while (!bytes.empty()) {
+        const std::size_t taken = DecodeOne(bytes, to);
+        if (taken == 0) {
+            return std::nullopt;
+        }
+        bytes.remove_prefix(taken);
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return out;
 }
 
 }  // namespace torvela

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
+#include <optional>
+#include <random>
 #include <string>
 
 namespace torvela {
@@ -132,6 +136,78 @@ TEST(CodePage932, LongTextKeepsEveryCharacter) {
     EXPECT_EQ(EncodeCp932(utf8), cp932);
     EXPECT_EQ(DecodeCp932(cp932), utf8);
     EXPECT_EQ(DecodeCp932(std::string(300000, '\x80')).size(), 3 * 300000u);
+}
+
+// What glibc's own converter makes of the bytes, or nullopt where it stops short.
+std::optional<std::string> Iconv(const std::string& bytes) {
+    static const iconv_t cd = iconv_open("UTF-8", "CP932");
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    std::string out(bytes.size() * 3 + 4, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char* to = out.data();
+    std::size_t toLeft = out.size();
+    if (iconv(cd, &in, &inLeft, &to, &toLeft) == static_cast<std::size_t>(-1)) {
+        return std::nullopt;
+    }
+    out.resize(out.size() - toLeft);
+    return out;
+}
+
+// The decoder is a table made at build time: it must read every one- and two-byte code exactly
+// as glibc's iconv("CP932") does, those it refuses included.
+TEST(CodePage932, DecodesEveryOneAndTwoByteCodeAsIconvDoes) {
+    int differences = 0;
+    int decoded = 0;
+    for (int lead = 0; lead < 256; ++lead) {
+        const std::string alone(1, static_cast<char>(lead));
+        if (DecodeCp932Exactly(alone) != Iconv(alone) && ++differences <= 5) {
+            ADD_FAILURE() << std::hex << lead;
+        }
+        for (int trail = 0; trail < 256; ++trail) {
+            const std::string pair = {static_cast<char>(lead), static_cast<char>(trail)};
+            const std::optional<std::string> expected = Iconv(pair);
+            decoded += expected ? 1 : 0;
+            if (DecodeCp932Exactly(pair) != expected && ++differences <= 5) {
+                ADD_FAILURE() << std::hex << lead << " " << trail;
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0);
+    // Every pair of ASCII bytes, and the two-byte codes.
+    EXPECT_GT(decoded, 128 * 128 + 7000);
+}
+
+// Bad bytes in random text: each is one U+FFFD and the rest decodes as iconv decodes it.
+TEST(CodePage932, DecodesRandomBytesAsIconvDoesAroundEachBadByte) {
+    std::mt19937 random(932);
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes;
+        const auto length = random() % 12;
+        for (unsigned i = 0; i < length; ++i) {
+            // Lead bytes and trail bytes often, so that pairs and broken pairs are common.
+            const unsigned pick = random() % 4;
+            bytes += static_cast<char>(pick == 0   ? 0x81 + random() % 31
+                                       : pick == 1 ? 0x40 + random() % 0xBD
+                                                   : random() % 256);
+        }
+        std::string expected;
+        for (std::size_t pos = 0; pos < bytes.size();) {
+            if (const auto two = Iconv(bytes.substr(pos, 2));
+                two && pos + 1 < bytes.size() && CountCharacters(*two) == 1) {
+                expected += *two;
+                pos += 2;
+            } else if (const auto one = Iconv(bytes.substr(pos, 1))) {
+                expected += *one;
+                pos += 1;
+            } else {
+                expected += kFFFD;
+                pos += 1;
+            }
+        }
+        EXPECT_EQ(DecodeCp932(bytes), expected) << ::testing::PrintToString(bytes);
+        EXPECT_EQ(DecodeCp932Exactly(bytes), Iconv(bytes)) << ::testing::PrintToString(bytes);
+    }
 }
 
 }  // namespace
