@@ -5,12 +5,18 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generated/IconSizes.h"
 #include "tests/ui/qt/ImageColours.h"
+#include "ui/qt/pictures/Drawings.h"
+#include "ui/qt/pictures/PictureForms.h"
 
 namespace torvela {
 namespace {
@@ -187,6 +193,39 @@ TEST(PicturesTest, OfferedAtEveryInstalledIconSize) {
                 << picture.file << " " << side;
         }
         EXPECT_EQ(icon.availableSizes(), installed) << picture.file;
+    }
+}
+
+// The forms made at build time stand in for drawing at start-up: each must be, byte for byte,
+// what the program drew or read from the hand-drawn form before, and every size a start asks for
+// must be there: the window icons' installed sizes, the buttons' at the usual scales.
+TEST(PicturesTest, EveryPremadeFormIsTheOneDrawnAtRunTime) {
+    const std::vector<std::pair<PictureName, int>> made = PremadeForms();
+    for (const Named& picture : kPictures) {
+        std::vector<int> sides = {16, 20, 24, 28, 32, 40, 48};
+        if (picture.name == PictureName::Globe || picture.name == PictureName::Notebook) {
+            sides.insert(sides.end(), std::begin(kIconSizes), std::end(kIconSizes));
+        }
+        for (const int side : sides) {
+            SCOPED_TRACE(std::string(picture.file) + " at " + std::to_string(side));
+            EXPECT_NE(std::find(made.begin(), made.end(), std::make_pair(picture.name, side)),
+                      made.end());
+        }
+    }
+    for (const auto& [name, side] : made) {
+        const Named& picture = *std::find_if(std::begin(kPictures), std::end(kPictures),
+                                             [&](const Named& p) { return p.name == name; });
+        SCOPED_TRACE(std::string(picture.file) + " at " + std::to_string(side));
+        const QImage expected = side == 16 || side == 32
+                                    ? HandDrawn(picture, side == 32)
+                                          .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                    : DrawnForm(name, side);
+        const QImage premade = PremadeForm(name, side);
+        ASSERT_EQ(premade.format(), expected.format());
+        ASSERT_EQ(premade.size(), expected.size());
+        EXPECT_EQ(0, std::memcmp(premade.constBits(), expected.constBits(),
+                                 static_cast<std::size_t>(expected.sizeInBytes())));
+        EXPECT_EQ(Picture(name).pixmap(QSize(side, side), 1.0).toImage(), expected);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/qt/pictures/Drawings.h"
 
+#include <QPainter>
 #include <QPainterPath>
 #include <QRect>
 #include <QTransform>
@@ -298,6 +299,17 @@ void Draw(PictureName name, PictureCanvas& canvas) {
         case PictureName::Version:
             return DrawVersion(canvas);
     }
+}
+
+QImage DrawnForm(PictureName name, int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        PictureCanvas canvas(painter, side);
+        Draw(name, canvas);
+    }
+    return image;
 }
 
 }  // namespace torvela

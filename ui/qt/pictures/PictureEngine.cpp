@@ -5,16 +5,14 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
-#include <utility>
 
 #include "generated/IconSizes.h"
 #include "ui/qt/pictures/Drawings.h"
-#include "ui/qt/pictures/PictureCanvas.h"
+#include "ui/qt/pictures/PictureForms.h"
 
 namespace torvela {
 
-PictureEngine::PictureEngine(PictureName name, QPixmap single, QPixmap twice)
-    : name_(name), single_(std::move(single)), twice_(std::move(twice)) {}
+PictureEngine::PictureEngine(PictureName name) : name_(name) {}
 
 void PictureEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                           QIcon::State state) {
@@ -54,25 +52,13 @@ QPixmap PictureEngine::Form(int side) {
     if (side <= 0) {
         return {};
     }
-    if (side == single_.width()) {
-        return single_;
-    }
-    if (side == twice_.width()) {
-        return twice_;
-    }
-    if (const auto found = drawn_.constFind(side); found != drawn_.constEnd()) {
+    if (const auto found = forms_.constFind(side); found != forms_.constEnd()) {
         return *found;
     }
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        PictureCanvas canvas(painter, side);
-        Draw(name_, canvas);
-    }
-    const QPixmap drawn = QPixmap::fromImage(image);
-    drawn_.insert(side, drawn);
-    return drawn;
+    const QImage premade = PremadeForm(name_, side);
+    const QPixmap form = QPixmap::fromImage(premade.isNull() ? DrawnForm(name_, side) : premade);
+    forms_.insert(side, form);
+    return form;
 }
 
 }  // namespace torvela

@@ -9,11 +9,12 @@
 namespace torvela {
 
 // A picture at any size, whole device pixels always: its hand-drawn forms where a device pixel
-// is one or half a logical pixel, its vector form drawn at the device size everywhere else. A
-// smoothed or unevenly enlarged hand-drawn form is never shown.
+// is one or half a logical pixel, its vector form at the device size everywhere else. A
+// smoothed or unevenly enlarged hand-drawn form is never shown. The sizes a start asks for were
+// made when the program was built (PictureForms.h); any other is drawn when first asked for.
 class PictureEngine : public QIconEngine {
   public:
-    PictureEngine(PictureName name, QPixmap single, QPixmap twice);
+    explicit PictureEngine(PictureName name);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -28,9 +29,7 @@ class PictureEngine : public QIconEngine {
     QPixmap Form(int side);
 
     PictureName name_;
-    QPixmap single_;
-    QPixmap twice_;
-    QMap<int, QPixmap> drawn_;  // the vector forms drawn so far, by side
+    QMap<int, QPixmap> forms_;  // the forms asked for so far, by side
 };
 
 }  // namespace torvela
