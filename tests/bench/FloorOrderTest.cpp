@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "bench/list/FloorList.h"
 #include "store/FileNames.h"
+#include "tests/support/RandomTitles.h"
 #include "ui/TitleOrder.h"
 
 namespace torvela {
@@ -26,19 +25,7 @@ TEST(FloorOrderTest, TheFloorsSortAndShowNamesAsTheProgramDoes) {
          "\x83\xbf", "\x84\x60", "\x84\x91", "\x84\x46"},
         // either, and bytes that are neither
         {"a", "Я", "\x84\x60", "\xff", "\x80", "\xc3", "\xe3\x81", "\xed\xa0\x80", "\xf4\x90"}};
-    std::mt19937 random(20241220);
-    std::set<std::string> unique;
-    while (unique.size() < 5000) {
-        const std::vector<std::string>& pieces = kinds[random() % kinds.size()];
-        std::string title;
-        const auto count = 1 + random() % 5;
-        for (unsigned i = 0; i < count; ++i) {
-            title += pieces[random() % pieces.size()];
-        }
-        unique.insert(title);
-    }
-    std::vector<std::string> titles(unique.begin(), unique.end());
-    std::shuffle(titles.begin(), titles.end(), random);
+    const std::vector<std::string> titles = test::RandomTitles(kinds, 5000, 5, 20241220);
     bench::NameBuffer names;
     for (const std::string& title : titles) {
         names.Add(title);

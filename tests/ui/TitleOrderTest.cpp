@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "store/FileNames.h"
 #include "store/LetterCase.h"
 #include "store/Utf8.h"
+#include "tests/support/RandomTitles.h"
 
 namespace torvela {
 namespace {
@@ -74,16 +74,8 @@ TEST(TitleOrderTest, SortKeysOrderTitlesAsTheirFoldedShownTitles) {
         "\xf5\x80", "😀", "ABCDEFGH", "abcdefgh", "XYZ[@`xyz",
         // code page 932: 銀, Ａ, ａ, half-width カ, Α, α, Я, я
         "\x8b\xe2", "\x82\x60", "\x82\x81", "\xb6", "\x83\x9f", "\x83\xbf", "\x84\x60", "\x84\x91"};
-    std::mt19937 random(20240502);
-    std::vector<std::string> titles = {""};
-    while (titles.size() < 700) {
-        std::string title;
-        const auto count = 1 + random() % 5;
-        for (unsigned i = 0; i < count; ++i) {
-            title += pieces[random() % pieces.size()];
-        }
-        titles.push_back(title);
-    }
+    std::vector<std::string> titles = test::RandomTitles({pieces}, 700, 5, 20240502);
+    titles.push_back("");
     std::vector<std::string> keys;
     std::vector<std::u32string> folded;
     for (const std::string& title : titles) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "tests/fakes/FakeForm.h"
 #include "tests/fakes/FakeStatusBar.h"
 #include "tests/fakes/FakeTextBox.h"
+#include "tests/support/RandomTitles.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/qt/ListRows.h"
 #include "ui/TitleOrder.h"
@@ -212,18 +212,7 @@ TEST_F(ListFillTest, ManyTitlesSharingTheirStartsAreInTitleOrder) {
         "a",    "A",        "b",    "ａ",           "Ａ",           " ",
         "1",    "\xe3\x81", "\x82", "\xe3\x81\x82", "\xe3\x81\x83", "\xc3",
         "\xa9", "é",        "\xff", "銀行",         "\xef\xbb\xbf"};
-    std::mt19937 random(20240501);
-    std::set<std::string> unique;
-    while (unique.size() < 3000) {
-        std::string title;
-        const auto count = 1 + random() % 6;
-        for (unsigned i = 0; i < count; ++i) {
-            title += pieces[random() % pieces.size()];
-        }
-        unique.insert(title);
-    }
-    std::vector<std::string> titles(unique.begin(), unique.end());
-    std::shuffle(titles.begin(), titles.end(), random);
+    std::vector<std::string> titles = test::RandomTitles({pieces}, 3000, 6, 20240501);
 
     Fill(titles);
 
@@ -247,19 +236,7 @@ TEST_F(ListFillTest, AFolderOfNamesOfEveryKindIsInEntryOrder) {
          "\x82\x81", "\x84\x60", "\x84\x91"},
         // either, and bytes that are neither
         {"a", "A", "銀", "\x8b\xe2", "\xff", "\x80", "\xc3", "\xe3\x81", "Ａ", "\x82"}};
-    std::mt19937 random(20240503);
-    std::set<std::string> unique;
-    while (unique.size() < 4000) {
-        const std::vector<std::string>& pieces = kinds[random() % kinds.size()];
-        std::string title;
-        const auto count = 1 + random() % 5;
-        for (unsigned i = 0; i < count; ++i) {
-            title += pieces[random() % pieces.size()];
-        }
-        unique.insert(title);
-    }
-    std::vector<std::string> titles(unique.begin(), unique.end());
-    std::shuffle(titles.begin(), titles.end(), random);
+    std::vector<std::string> titles = test::RandomTitles(kinds, 4000, 5, 20240503);
     std::set<std::string> shownTitles;
     int decoded = 0;
     for (const std::string& title : titles) {
@@ -285,19 +262,7 @@ std::vector<std::string> RandomNames(std::size_t count, unsigned seed) {
     const std::vector<std::string> pieces = {
         "a", "A", "b", "B",        "ａ",       "Ａ",       "銀行", "あ",   "é",
         "Я", "я", " ", "\x8b\xe2", "\x82\x60", "\x82\x81", "\xb6", "\xff", "\xe3\x81"};
-    std::mt19937 random(seed);
-    std::set<std::string> unique;
-    while (unique.size() < count) {
-        std::string name;
-        const auto length = 1 + random() % 5;
-        for (unsigned i = 0; i < length; ++i) {
-            name += pieces[random() % pieces.size()];
-        }
-        unique.insert(name);
-    }
-    std::vector<std::string> names(unique.begin(), unique.end());
-    std::shuffle(names.begin(), names.end(), random);
-    return names;
+    return test::RandomTitles({pieces}, count, 5, seed);
 }
 
 std::vector<std::string> Sorted(std::vector<std::string> names) {
