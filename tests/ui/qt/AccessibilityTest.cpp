@@ -14,6 +14,7 @@
 #include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
+#include "tests/ui/qt/WindowOverFolder.h"
 #include "ui/qt/main/MainWindow.h"
 
 namespace torvela {
@@ -22,7 +23,7 @@ namespace {
 using test::TempFolder;
 
 // The window as a screen reader walks it, from the interface Qt hands out for it.
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public ::testing::Test, protected test::WindowOverFolder {
   protected:
     void SetUp() override {
         window.Load();
@@ -55,12 +56,6 @@ class AccessibilityTest : public ::testing::Test {
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::sendPostedEvents();
     }
-
-    TempFolder folder;
-    ItemStore store{folder.Path("data")};
-    ShortcutWriter shortcuts{folder.Path()};
-    FakeDesktopServices desktop;
-    MainWindow window{store, shortcuts, desktop};
 };
 
 struct ButtonCase {

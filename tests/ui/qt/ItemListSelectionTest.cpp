@@ -14,6 +14,7 @@
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/qt/ListRows.h"
+#include "tests/ui/qt/WindowOverFolder.h"
 #include "ui/qt/ItemListView.h"
 #include "ui/qt/main/MainWindow.h"
 
@@ -48,7 +49,7 @@ QPoint OnAnotherEntry(const ItemListView& list) {
 }
 
 // The window on three items, the list focused.
-class ItemListTest : public ::testing::Test {
+class ItemListTest : public ::testing::Test, protected test::WindowOverFolder {
   protected:
     void SetUp() override {
         ASSERT_EQ(store.CreateDataFolder(), SystemError{});
@@ -92,11 +93,6 @@ class ItemListTest : public ::testing::Test {
         return rows;
     }
 
-    TempFolder folder;
-    ItemStore store{folder.Path("data")};
-    ShortcutWriter shortcuts{folder.Path()};
-    FakeDesktopServices desktop;
-    MainWindow window{store, shortcuts, desktop};
     ItemListView* list = window.findChild<ItemListView*>(QStringLiteral("lstMain"));
     QLineEdit* url = window.findChild<QLineEdit*>(QStringLiteral("txtURL"));
 };

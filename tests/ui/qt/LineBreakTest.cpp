@@ -19,6 +19,7 @@
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/qt/ListRows.h"
+#include "tests/ui/qt/WindowOverFolder.h"
 #include "ui/qt/ItemListView.h"
 #include "ui/qt/QtLineEditBox.h"
 #include "ui/qt/main/MainWindow.h"
@@ -205,12 +206,9 @@ TEST_F(LineBoxTest, UndoNeverBringsBackACutLineBreak) {
 // The window's six boxes, pasted into and saved: the item's file name and every field are
 // what was pasted up to its line break. A title that kept its CR LF once named the file
 // "pasted\r\n.txt"; a CR in another field made the save fail.
-TEST(LineBoxWindowTest, APastedLineSavesWithoutItsLineBreak) {
-    TempFolder folder;
-    ItemStore store{folder.Path("data")};
-    ShortcutWriter shortcuts{folder.Path()};
-    FakeDesktopServices desktop;
-    MainWindow window{store, shortcuts, desktop};
+class LineBoxWindowTest : public ::testing::Test, protected test::WindowOverFolder {};
+
+TEST_F(LineBoxWindowTest, APastedLineSavesWithoutItsLineBreak) {
     window.Load();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -15,13 +15,14 @@
 #include "store/ShortcutWriter.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
+#include "tests/ui/qt/WindowOverFolder.h"
 #include "ui/main/Buttons.h"
 #include "ui/qt/main/MainWindow.h"
 
 namespace torvela {
 namespace {
 
-class MainLayoutTest : public ::testing::Test {
+class MainLayoutTest : public ::testing::Test, protected test::WindowOverFolder {
   protected:
     void SetUp() override {
         window.Load();
@@ -43,12 +44,6 @@ class MainLayoutTest : public ::testing::Test {
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&widget, &move);
     }
-
-    test::TempFolder folder;
-    ItemStore store{folder.Path("data")};
-    ShortcutWriter shortcuts{folder.Path()};
-    FakeDesktopServices desktop;
-    MainWindow window{store, shortcuts, desktop};
 };
 
 struct GeometryCase {

@@ -21,6 +21,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/ui/main/WindowTexts.h"
 #include "tests/ui/qt/ListRows.h"
+#include "tests/ui/qt/WindowOverFolder.h"
 #include "ui/main/BoxBounds.h"
 #include "ui/qt/ItemListView.h"
 
@@ -34,7 +35,7 @@ using test::RowText;
 using test::TempFolder;
 using test::WriteBytes;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, protected test::WindowOverFolder {
   protected:
     template <typename Widget>
     Widget& Find(const char* name) {
@@ -65,12 +66,6 @@ class MainWindowTest : public ::testing::Test {
         }
         return {};
     }
-
-    TempFolder folder;
-    ItemStore store{folder.Path("data")};
-    ShortcutWriter shortcuts{folder.Path()};
-    FakeDesktopServices desktop;
-    MainWindow window{store, shortcuts, desktop};
 };
 
 TEST_F(MainWindowTest, ShowsItemsWrittenOnAJapaneseSystem) {

@@ -19,6 +19,7 @@
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/qt/ImageColours.h"
+#include "tests/ui/qt/WindowOverFolder.h"
 #include "ui/main/MainLayout.h"
 #include "ui/qt/Pictures.h"
 #include "ui/qt/Twips.h"
@@ -30,7 +31,7 @@
 namespace torvela {
 namespace {
 
-class ScaledPixelsTest : public ::testing::Test {
+class ScaledPixelsTest : public ::testing::Test, protected test::WindowOverFolder {
   protected:
     void SetUp() override {
         window.Load();
@@ -40,12 +41,6 @@ class ScaledPixelsTest : public ::testing::Test {
 
     QStatusBar& Bar() { return *window.findChild<QStatusBar*>(QStringLiteral("staMain")); }
     qreal Scale() const { return window.devicePixelRatio(); }
-
-    test::TempFolder folder;
-    ItemStore store{folder.Path("data")};
-    ShortcutWriter shortcuts{folder.Path()};
-    FakeDesktopServices desktop;
-    MainWindow window{store, shortcuts, desktop};
 };
 
 // The smallest rectangle holding every pixel of the image that is ink.
