@@ -52,6 +52,10 @@ class NameList {
         const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1];
         return std::string_view(bytes_).substr(begin, ends_[i] - begin);
     }
+    // Where name i begins and ends among every name's bytes, unchecked: for loops that look up
+    // names by the million.
+    std::uint32_t Begin(std::size_t i) const { return i == 0 ? 0 : ends_[i - 1]; }
+    std::uint32_t End(std::size_t i) const { return ends_[i]; }
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, size()}; }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "store/FileNames.h"
@@ -13,8 +12,9 @@ namespace torvela {
 namespace {
 
 // The key's first eight bytes as one number that orders as they do; the bytes past a shorter
-// key are masked off, so that it sorts before every key it starts.
-std::uint64_t Head(const char* key, std::uint32_t size) {
+// key are masked off, so that it sorts before every key it starts. Eight bytes are always there
+// to read.
+std::uint64_t Head(const char* key, std::size_t size) {
     std::uint64_t head;
     std::memcpy(&head, key, sizeof head);
     if constexpr (std::endian::native == std::endian::little) {
@@ -23,10 +23,20 @@ std::uint64_t Head(const char* key, std::uint32_t size) {
     return size >= 8 ? head : size == 0 ? 0 : head & ~0ULL << (8 * (8 - size));
 }
 
-std::string_view KeyAt(const char* keys, std::uint32_t at) {
-    std::uint32_t size;
-    std::memcpy(&size, keys + at, sizeof size);
-    return {keys + at + sizeof size, size};
+// The order of two keys whose heads are equal, so that their first eight bytes are: from there on,
+// eight bytes at a time. Eight bytes can always be read past a key's start.
+int CompareAfterHead(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t at = 8; at < common; at += 8) {
+        const std::size_t left = common - at;
+        const std::uint64_t mask = left >= 8 ? ~0ULL : ~0ULL << (8 * (8 - left));
+        const std::uint64_t x = Head(a.data() + at, 8) & mask;
+        const std::uint64_t y = Head(b.data() + at, 8) & mask;
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 }  // namespace
@@ -35,34 +45,50 @@ std::string_view KeyAt(const char* keys, std::uint32_t at) {
 struct EntryOrder::Less {
     const NameList& names;
     const char* keys;
+    const std::vector<std::pair<std::uint32_t, std::string>>& others;
+
+    std::string_view Key(std::uint32_t index) const {
+        if ((index & kOther) != 0) [[unlikely]] {
+            return OtherKey(index & kIndex);
+        }
+        const std::uint32_t begin = names.Begin(index);
+        return {keys + begin, names.End(index) - begin};
+    }
+
+    [[gnu::noinline]] std::string_view OtherKey(std::uint32_t index) const {
+        return std::lower_bound(others.begin(), others.end(), index,
+                                [](const auto& other, std::uint32_t i) { return other.first < i; })
+            ->second;
+    }
 
     bool operator()(const Entry& a, const Entry& b) const {
         if (a.head != b.head) {
             return a.head < b.head;
         }
-        if (const int order = KeyAt(keys, a.key).compare(KeyAt(keys, b.key)); order != 0) {
-            return order < 0;
+        if (const int keys = CompareAfterHead(Key(a.index), Key(b.index)); keys != 0) {
+            return keys < 0;
         }
-        return SameKeyLess(a.index, b.index);
+        return SameKeyLess(a.index & kIndex, b.index & kIndex);
     }
 
     // Titles that differ in case alone, or names that show alike: rare, and kept out of the
     // comparison above so that the sort still inlines it.
     [[gnu::noinline]] bool SameKeyLess(std::uint32_t a, std::uint32_t b) const {
-        if (const int order = ShownTitle(names[a]).compare(ShownTitle(names[b])); order != 0) {
-            return order < 0;
+        const NameList& list = names;
+        if (const int shown = ShownTitle(list[a]).compare(ShownTitle(list[b])); shown != 0) {
+            return shown < 0;
         }
-        if (const int order = names[a].compare(names[b]); order != 0) {
-            return order < 0;
+        if (const int stored = list[a].compare(list[b]); stored != 0) {
+            return stored < 0;
         }
         // One name listed under two endings ("B.txt" and "B.TXT" where case counts).
-        return names.Suffix(a) != names.Suffix(b) ? names.Suffix(a) < names.Suffix(b) : a < b;
+        return list.Suffix(a) != list.Suffix(b) ? list.Suffix(a) < list.Suffix(b) : a < b;
     }
 };
 
 EntryOrder::EntryOrder(const NameList& names, std::size_t firstRows) : names_(names) {
     AddKeys();
-    const Less less{names_, keys_.get()};
+    const Less less{names_, keys_.get(), others_};
     const std::size_t count = entries_.size();
     if (firstRows + 1 >= count) {
         std::sort(entries_.begin(), entries_.end(), less);
@@ -75,50 +101,41 @@ EntryOrder::EntryOrder(const NameList& names, std::size_t firstRows) : names_(na
     placed_ = firstRows;
 }
 
-// Each key after its length, in one buffer that is never filled with zeros first; eight bytes
-// to spare at its end, so that a head is always read whole.
+// Written into a buffer that is never filled with zeros first.
 void EntryOrder::AddKeys() {
     const std::size_t count = names_.size();
     entries_.reserve(count);
-    keysCapacity_ = names_.Bytes() + count * sizeof(std::uint32_t) + 8;
-    keys_ = std::make_unique_for_overwrite<char[]>(keysCapacity_);
+    keys_ = std::make_unique_for_overwrite<char[]>(names_.Bytes() + 8);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::string_view name = names_[i];
-        const auto at = static_cast<std::uint32_t>(keysSize_);
-        auto size = static_cast<std::uint32_t>(name.size());
-        if (!WriteSortKey(name, keys_.get() + at + sizeof size)) {
-            // No UTF-8: the key of what it shows, which may be longer.
-            const std::string key = SortKey(name);
-            size = static_cast<std::uint32_t>(key.size());
-            const std::size_t needed =
-                keysSize_ + sizeof size + size + 8 + (names_.Bytes() + (count - i) * sizeof size);
-            if (needed > keysCapacity_) {
-                auto grown = std::make_unique_for_overwrite<char[]>(needed * 2);
-                std::memcpy(grown.get(), keys_.get(), keysSize_);
-                keys_ = std::move(grown);
-                keysCapacity_ = needed * 2;
-            }
-            std::memcpy(keys_.get() + at + sizeof size, key.data(), size);
+        char* const key = keys_.get() + names_.Begin(i);
+        if (WriteSortKey(name, key)) {
+            entries_.push_back({Head(key, name.size()), i});
+            continue;
         }
-        std::memcpy(keys_.get() + at, &size, sizeof size);
-        keysSize_ += sizeof size + size;
-        entries_.push_back({Head(keys_.get() + at + sizeof size, size), at, i});
+        // No UTF-8: the key of what it shows, which may be longer.
+        std::string& other = others_.emplace_back(i, SortKey(name)).second;
+        const std::size_t size = other.size();
+        other.append(8, '\0');
+        entries_.push_back({Head(other.data(), size), i | kOther});
+        other.resize(size);
     }
 }
 
 std::vector<std::uint32_t> EntryOrder::Finish() {
     if (placed_ + 1 < entries_.size()) {
         const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(placed_);
-        std::sort(first, entries_.end() - 1, Less{names_, keys_.get()});
+        std::sort(first, entries_.end() - 1, Less{names_, keys_.get(), others_});
     }
     placed_ = entries_.size();
+    keys_.reset();
+    others_ = {};
     std::vector<std::uint32_t> order;
     order.reserve(entries_.size());
     for (const Entry& entry : entries_) {
-        order.push_back(entry.index);
+        order.push_back(entry.index & kIndex);
     }
     entries_ = {};
-    keys_.reset();
     return order;
 }
 

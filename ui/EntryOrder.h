@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "store/NameList.h"
@@ -25,25 +27,28 @@ class EntryOrder {
     // Whether every row is placed already.
     bool Whole() const { return placed_ + 1 >= entries_.size(); }
     // The index among the names of the entry in a placed row.
-    std::uint32_t At(std::size_t row) const { return entries_[row].index; }
+    std::uint32_t At(std::size_t row) const { return entries_[row].index & kIndex; }
 
-    // Every row placed: order[row] is the index of its name. The keys go with the rest.
+    // Every row placed: order[row] is the index of its name. The keys go first.
     std::vector<std::uint32_t> Finish();
 
   private:
-    struct Entry {
+    // Twelve bytes: the sort moves these.
+    struct [[gnu::packed]] Entry {
         std::uint64_t head;   // the key's first eight bytes: most comparisons end here
-        std::uint32_t key;    // where the key's length, then the key, lie in keys_
-        std::uint32_t index;  // of the name
+        std::uint32_t index;  // of the name, and kOther for a key among others_
     };
+    static constexpr std::uint32_t kOther = 0x80000000U;
+    static constexpr std::uint32_t kIndex = ~kOther;
     struct Less;
 
     void AddKeys();
 
     const NameList& names_;
+    // The key of a UTF-8 name is as long as the name: it lies where the name lies in the names'
+    // buffer. The few names that are no UTF-8 have theirs apart, by index.
     std::unique_ptr<char[]> keys_;
-    std::size_t keysSize_ = 0;
-    std::size_t keysCapacity_ = 0;
+    std::vector<std::pair<std::uint32_t, std::string>> others_;
     std::vector<Entry> entries_;
     std::size_t placed_ = 0;  // rows [0, placed_) and the last
 };

@@ -1,5 +1,6 @@
 #include "ui/TitleOrder.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -22,6 +23,16 @@ std::uint64_t FoldAscii(std::uint64_t bytes) {
     const std::uint64_t fromA = bytes + EachByte(0x80 - 'A');
     const std::uint64_t pastZ = bytes + EachByte(0x80 - 'Z' - 1);
     return bytes | (fromA & ~pastZ & kHighBits) >> 2;
+}
+
+// How many of the eight bytes, in the order they lie in memory, come before the first whose high
+// bit is set in `high`.
+std::size_t AsciiBefore(std::uint64_t high) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return static_cast<std::size_t>(std::countr_zero(high)) / 8;
+    } else {
+        return static_cast<std::size_t>(std::countl_zero(high)) / 8;
+    }
 }
 
 // Every capital that folds begins with one of these bytes in UTF-8.
@@ -55,31 +66,38 @@ bool WriteSortKey(std::string_view title, char* key) {
     const std::size_t size = title.size();
     std::size_t pos = 0;
     while (pos < size) {
-        // Most titles are mostly ASCII, or begin so.
-        while (pos + 8 <= size) {
-            std::uint64_t bytes;
-            std::memcpy(&bytes, in + pos, sizeof bytes);
-            if ((bytes & kHighBits) != 0) {
-                break;
-            }
-            bytes = FoldAscii(bytes);
-            std::memcpy(key + pos, &bytes, sizeof bytes);
-            pos += sizeof bytes;
-        }
-        if (pos == size) {
-            break;
-        }
         const unsigned char lead = in[pos];
         if (lead < 0x80) {
-            key[pos] = static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead + ('a' - 'A') : lead);
-            ++pos;
+            if (size - pos < 8) {
+                key[pos++] = static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead + 0x20 : lead);
+                continue;
+            }
+            // Eight bytes at a time, of which those before the first that is no ASCII count;
+            // the rest are written again as the characters they belong to.
+            std::uint64_t bytes;
+            std::memcpy(&bytes, in + pos, sizeof bytes);
+            const std::uint64_t high = bytes & kHighBits;
+            const std::uint64_t folded = FoldAscii(bytes & ~kHighBits);
+            std::memcpy(key + pos, &folded, sizeof folded);
+            pos += high == 0 ? 8 : AsciiBefore(high);
             continue;
         }
-        const std::size_t length = Utf8CharLength(title.substr(pos));
+        // Most characters of a Japanese title: three bytes with no special range and no capital.
+        if (((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE) && size - pos >= 3 &&
+            (in[pos + 1] & 0xC0) == 0x80 && (in[pos + 2] & 0xC0) == 0x80) {
+            key[pos] = static_cast<char>(lead);
+            key[pos + 1] = static_cast<char>(in[pos + 1]);
+            key[pos + 2] = static_cast<char>(in[pos + 2]);
+            pos += 3;
+            continue;
+        }
+        const std::size_t length = Utf8CharLength(std::string_view(title.data() + pos, size - pos));
         if (length == 0) {
             return false;
         }
-        std::memcpy(key + pos, in + pos, length);
+        for (std::size_t i = 0; i < length; ++i) {
+            key[pos + i] = static_cast<char>(in[pos + i]);
+        }
         if (MayFold(lead)) {
             FoldCharacter(in + pos, length, key + pos);
         }

@@ -9,10 +9,8 @@
 
 namespace torvela {
 
-ItemListView::ItemListView(QWidget* parent) : QListView(parent), model_(new ItemListModel(this)) {
-    // Every row is one line of text: its size is one number, which the view takes from the last
-    // row, and only the rows shown are ever read.
-    setUniformItemSizes(true);
+ItemListView::ItemListView(QWidget* parent)
+    : UniformListView(parent), model_(new ItemListModel(this)) {
     setModel(model_);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { emit currentRowChanged(current.row()); });
@@ -40,7 +38,7 @@ std::size_t ItemListView::RowsInView() const {
 }
 
 void ItemListView::paintEvent(QPaintEvent* event) {
-    QListView::paintEvent(event);
+    UniformListView::paintEvent(event);
     // What is shown is in place: the rest of the sort waits until this paint is on the screen.
     if (model_->Sorting() && !finishPosted_) {
         finishPosted_ = true;
@@ -56,19 +54,19 @@ void ItemListView::paintEvent(QPaintEvent* event) {
 
 void ItemListView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        QListView::mousePressEvent(event);
+        UniformListView::mousePressEvent(event);
     }
 }
 
 void ItemListView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        QListView::mouseReleaseEvent(event);
+        UniformListView::mouseReleaseEvent(event);
     }
 }
 
 void ItemListView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        QListView::mouseDoubleClickEvent(event);
+        UniformListView::mouseDoubleClickEvent(event);
     }
 }
 
@@ -76,7 +74,8 @@ void ItemListView::mouseDoubleClickEvent(QMouseEvent* event) {
 // leaves the selection as it is.
 QItemSelectionModel::SelectionFlags ItemListView::selectionCommand(const QModelIndex& index,
                                                                    const QEvent* event) const {
-    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags command =
+        UniformListView::selectionCommand(index, event);
     if (!index.isValid() || !command.testFlag(QItemSelectionModel::Select) ||
         command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
         return QItemSelectionModel::NoUpdate;

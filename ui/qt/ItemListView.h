@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QListView>
 #include <cstddef>
 
 #include "store/NameList.h"
+#include "ui/qt/UniformListView.h"
 
 namespace torvela {
 
@@ -13,7 +13,7 @@ class ItemListModel;
 // entry, so the list keeps it selected: a click below the last entry, or ctrl with a click or
 // the space bar on the selected entry, would otherwise take the highlight off an entry that stays
 // current.
-class ItemListView : public QListView {
+class ItemListView : public UniformListView {
     Q_OBJECT
 
   public:
