@@ -4,16 +4,7 @@
 # (Delete deletes a character, Ctrl+A selects the box's text). The comment window closes on
 # Escape. The default browser is a stand-in that records what it was asked to open.
 source "$(dirname "$0")/xsession.sh"
-browser="$e2e_scratch/browser"
-mkdir -p "$browser"
-opened="$e2e_scratch/opened.txt"
-: >"$opened"
-cat >"$browser/xdg-open" <<STANDIN
-#!/bin/sh
-printf '%s\n' "\$*" >>"$opened"
-STANDIN
-chmod +x "$browser/xdg-open"
-export PATH="$browser:$PATH"
+stand_in_browser
 
 items="$e2e_scratch/items"
 mkdir -p "$items"

@@ -103,6 +103,21 @@ poll() {
     done
 }
 
+# Puts first on PATH an xdg-open that records what it was asked to open, one line each, in the
+# file $opened, in place of the default browser.
+stand_in_browser() {
+    local browser="$e2e_scratch/browser"
+    opened="$e2e_scratch/opened.txt"
+    mkdir -p "$browser"
+    : >"$opened"
+    cat >"$browser/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$*" >>"$opened"
+STANDIN
+    chmod +x "$browser/xdg-open"
+    export PATH="$browser:$PATH"
+}
+
 # The end of a write into the folder of the file $1: the file is there and no temporary file of the
 # program's is left beside it. A save that renames makes the file appear before it writes it.
 written() {

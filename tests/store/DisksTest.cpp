@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -18,7 +16,9 @@
 #include "store/ItemFormat.h"
 #include "store/ItemStore.h"
 #include "store/TempFiles.h"
+#include "tests/store/KilledSave.h"
 #include "tests/store/PrintItem.h"
+#include "tests/support/EndedProcess.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/OtherProgram.h"
 #include "tests/support/TempFolder.h"
@@ -115,15 +115,6 @@ Item Sample(const std::string& title, const std::string& comment) {
 
 const std::string kTheirs = Encoded(Sample("", "another item"));
 
-// The id of a process that has ended and was reaped.
-pid_t EndedPid() {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::_exit(0);
-    }
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
 const std::string kFormer = Encoded(Sample("", "former"));
 
 class Disks : public ::testing::TestWithParam<Disk> {
@@ -286,7 +277,7 @@ TEST_P(Disks, ALiveTemporaryFileOfAnotherMachineIsKept) {
     Put(theirs, "their save in progress");
     ASSERT_TRUE(test::MakeOld(data_ + "/" + theirs));
     const std::string ours =
-        ".torvela-" + fs::MachineTag() + "-" + std::to_string(EndedPid()) + "-0.tmp";
+        ".torvela-" + fs::MachineTag() + "-" + std::to_string(test::EndedProcess()) + "-0.tmp";
     Put(ours, "a killed save's password");
 
     store_.RemoveLeftovers(store_.ListTitles());
@@ -330,16 +321,8 @@ TEST_P(DisksWithLinks, AKilledSaveThroughALinkIsCleanedAtTheNextStart) {
                         (data_ + "/bank.txt").c_str()),
               0);
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const fs::FaultPlan plan({}, {{fs::Call::Rename, 1, [] { ::raise(SIGKILL); }}});
-        static_cast<void>(store_.SaveItem("bank", Sample("bank", "the new password")));
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ASSERT_GT(test::SaveKilledBeforeItsRename(store_, "bank", Sample("bank", "the new password")),
+              0);
     ASSERT_EQ(FolderBytes(elsewhere).size(), 2U) << "no temporary file beside the target";
 
     store_.RemoveLeftovers(store_.ListTitles());

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <algorithm>
 #include <string>
@@ -12,6 +9,7 @@
 #include "store/FileFaults.h"
 #include "store/ItemFormat.h"
 #include "store/ItemStore.h"
+#include "tests/store/KilledSave.h"
 #include "tests/store/PrintItem.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/TempFolder.h"
@@ -155,16 +153,9 @@ TEST_F(LinkedItemsTest, ALinkToNothingOrAFolderIsNoItem) {
 // beside the file the link leads to, in a folder a sync tool may be copying elsewhere: the next
 // start removes it there by the same rule as in the data folder, and nothing else.
 TEST_F(LinkedItemsTest, AKilledSaveThroughALinkLeavesNothingBehindAfterTheNextStart) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const fs::FaultPlan plan({}, {{fs::Call::Rename, 1, [] { ::raise(SIGKILL); }}});
-        static_cast<void>(store_.SaveItem("bank", Sample("bank", "the new password")));
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const pid_t child =
+        test::SaveKilledBeforeItsRename(store_, "bank", Sample("bank", "the new password"));
+    ASSERT_GT(child, 0);
     const test::Files killed = FolderBytes(synced_);
     ASSERT_EQ(killed.size(), 2U) << "the temporary file is beside the target";
     const std::string another = ".torvela-another-host-" + std::to_string(child) + "-0.tmp";

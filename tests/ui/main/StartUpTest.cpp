@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +13,7 @@
 #include "store/TempFiles.h"
 #include "tests/fakes/FakeDesktopServices.h"
 #include "tests/fakes/FakeMainControls.h"
+#include "tests/support/EndedProcess.h"
 #include "tests/support/FolderBytes.h"
 #include "tests/support/Privilege.h"
 #include "tests/support/TempFolder.h"
@@ -201,16 +201,6 @@ TEST_F(StartUpWithModes, AReadOnlyDataFolderIsBrowsedAndSaidToBeReadOnly) {
 
 // ---- Leftovers of saves that were killed part-way ----
 
-// The id of a process that has ended (and was reaped), so none runs under it now.
-pid_t EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::_exit(0);
-    }
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
 // A temporary file names its machine: one of this machine whose process has gone is a leftover
 // at once, one of another machine (a synced or network folder) only when a day old, whatever the
 // clocks of the two say; a process in another namespace counts as another machine.
@@ -218,7 +208,7 @@ TEST_F(StartUpTest, RemovesOnlyLeftoverTemporaryFilesOfProcessesThatAreGone) {
     ASSERT_EQ(store.CreateDataFolder(), SystemError{});
     const std::string here = ".torvela-" + fs::MachineTag() + "-";
     const std::string there = ".torvela-another-host-";
-    const std::string ended = std::to_string(EndedProcess());
+    const std::string ended = std::to_string(test::EndedProcess());
     const std::string self = std::to_string(::getpid());
     const std::string running = std::to_string(::getppid());
     const Files kept = {
