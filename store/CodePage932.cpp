@@ -168,17 +168,28 @@ std::string DecodeCp932(std::string_view bytes) {
 }
 
 std::optional<std::string> DecodeCp932Exactly(std::string_view bytes) {
-    std::string out(bytes.size() * kDecodeGrowth, '\0');
-    char* to = out.data();
+    std::string out;
+    if (!AppendCp932Exactly(bytes, out)) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+bool AppendCp932Exactly(std::string_view bytes, std::string& out) {
+    const std::size_t before = out.size();
+    out.resize(before + bytes.size() * kDecodeGrowth);
+    char* const start = out.data() + before;
+    char* to = start;
     while (!bytes.empty()) {
         const std::size_t taken = DecodeOne(bytes, to);
         if (taken == 0) {
-            return std::nullopt;
+            out.resize(before);
+            return false;
         }
         bytes.remove_prefix(taken);
     }
-    out.resize(static_cast<std::size_t>(to - out.data()));
-    return out;
+    out.resize(before + static_cast<std::size_t>(to - start));
+    return true;
 }
 
 }  // namespace torvela

@@ -24,4 +24,7 @@ std::string DecodeCp932(std::string_view bytes);
 // nullopt when any byte is no part of a code page 932 character.
 std::optional<std::string> DecodeCp932Exactly(std::string_view bytes);
 
+// DecodeCp932Exactly's text appended to out; false, with out as it was, where it gives nullopt.
+bool AppendCp932Exactly(std::string_view bytes, std::string& out);
+
 }  // namespace torvela

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "store/CodePage932.h"
 #include "store/FileNames.h"
 #include "ui/TitleOrder.h"
 
@@ -43,22 +44,17 @@ int CompareAfterHead(std::string_view a, std::string_view b) {
 
 // A type of its own rather than a function, so that the sort inlines every comparison.
 struct EntryOrder::Less {
-    const NameList& names;
+    const EntryOrder& order;
     const char* keys;
-    const std::vector<std::pair<std::uint32_t, std::string>>& others;
 
     std::string_view Key(std::uint32_t index) const {
         if ((index & kOther) != 0) [[unlikely]] {
-            return OtherKey(index & kIndex);
+            const std::uint32_t slot = order.otherSlots_[index & kIndex];
+            const std::uint32_t begin = order.otherBegins_[slot];
+            return {order.otherKeys_.data() + begin, order.otherBegins_[slot + 1] - begin};
         }
-        const std::uint32_t begin = names.Begin(index);
-        return {keys + begin, names.End(index) - begin};
-    }
-
-    [[gnu::noinline]] std::string_view OtherKey(std::uint32_t index) const {
-        return std::lower_bound(others.begin(), others.end(), index,
-                                [](const auto& other, std::uint32_t i) { return other.first < i; })
-            ->second;
+        const std::uint32_t begin = order.names_.Begin(index);
+        return {keys + begin, order.names_.End(index) - begin};
     }
 
     bool operator()(const Entry& a, const Entry& b) const {
@@ -74,7 +70,7 @@ struct EntryOrder::Less {
     // Titles that differ in case alone, or names that show alike: rare, and kept out of the
     // comparison above so that the sort still inlines it.
     [[gnu::noinline]] bool SameKeyLess(std::uint32_t a, std::uint32_t b) const {
-        const NameList& list = names;
+        const NameList& list = order.names_;
         if (const int shown = ShownTitle(list[a]).compare(ShownTitle(list[b])); shown != 0) {
             return shown < 0;
         }
@@ -88,7 +84,7 @@ struct EntryOrder::Less {
 
 EntryOrder::EntryOrder(const NameList& names, std::size_t firstRows) : names_(names) {
     AddKeys();
-    const Less less{names_, keys_.get(), others_};
+    const Less less{*this, keys_.get()};
     const std::size_t count = entries_.size();
     if (firstRows + 1 >= count) {
         std::sort(entries_.begin(), entries_.end(), less);
@@ -106,6 +102,7 @@ void EntryOrder::AddKeys() {
     const std::size_t count = names_.size();
     entries_.reserve(count);
     keys_ = std::make_unique_for_overwrite<char[]>(names_.Bytes() + 8);
+    std::string shown;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::string_view name = names_[i];
         char* const key = keys_.get() + names_.Begin(i);
@@ -114,22 +111,41 @@ void EntryOrder::AddKeys() {
             continue;
         }
         // No UTF-8: the key of what it shows, which may be longer.
-        std::string& other = others_.emplace_back(i, SortKey(name)).second;
-        const std::size_t size = other.size();
-        other.append(8, '\0');
-        entries_.push_back({Head(other.data(), size), i | kOther});
-        other.resize(size);
+        if (otherSlots_.empty()) {
+            otherSlots_.resize(count);
+        }
+        otherSlots_[i] = static_cast<std::uint32_t>(otherBegins_.size());
+        const std::size_t at = otherKeys_.size();
+        otherBegins_.push_back(static_cast<std::uint32_t>(at));
+        // Code page 932, as names copied from Windows are, decoded by the table and folded;
+        // anything else as ShownTitle shows it.
+        shown.clear();
+        if (AppendCp932Exactly(name, shown)) {
+            otherKeys_.resize(at + shown.size());
+            WriteSortKey(shown, otherKeys_.data() + at);
+        } else {
+            otherKeys_ += SortKey(name);
+        }
+        const std::size_t size = otherKeys_.size() - at;
+        char head[8] = {};
+        std::memcpy(head, otherKeys_.data() + at, std::min(size, sizeof head));
+        entries_.push_back({Head(head, size), i | kOther});
     }
+    otherBegins_.push_back(static_cast<std::uint32_t>(otherKeys_.size()));
+    // Room for the last eight bytes read.
+    otherKeys_.append(8, '\0');
 }
 
 std::vector<std::uint32_t> EntryOrder::Finish() {
     if (placed_ + 1 < entries_.size()) {
         const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(placed_);
-        std::sort(first, entries_.end() - 1, Less{names_, keys_.get(), others_});
+        std::sort(first, entries_.end() - 1, Less{*this, keys_.get()});
     }
     placed_ = entries_.size();
     keys_.reset();
-    others_ = {};
+    otherKeys_ = {};
+    otherBegins_ = {};
+    otherSlots_ = {};
     std::vector<std::uint32_t> order;
     order.reserve(entries_.size());
     for (const Entry& entry : entries_) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "store/NameList.h"
@@ -46,9 +45,12 @@ class EntryOrder {
 
     const NameList& names_;
     // The key of a UTF-8 name is as long as the name: it lies where the name lies in the names'
-    // buffer. The few names that are no UTF-8 have theirs apart, by index.
+    // buffer. The names that are no UTF-8 have theirs apart, end to end: key k begins at
+    // otherBegins_[k], and otherSlots_ (made at the first such name) holds each name's k.
     std::unique_ptr<char[]> keys_;
-    std::vector<std::pair<std::uint32_t, std::string>> others_;
+    std::string otherKeys_;
+    std::vector<std::uint32_t> otherBegins_;
+    std::vector<std::uint32_t> otherSlots_;
     std::vector<Entry> entries_;
     std::size_t placed_ = 0;  // rows [0, placed_) and the last
 };
