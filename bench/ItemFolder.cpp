@@ -12,6 +12,7 @@
 #include <system_error>
 #include <utility>
 
+#include "store/CodePage932.h"
 #include "store/ItemFormat.h"
 
 namespace torvela::bench {
@@ -42,11 +43,16 @@ Item MakeItem(int number) {
             .Comment = "会員番号 " + n + "\r\n更新日 2024-05-01\r\n秘密の質問: 母の旧姓は？"};
 }
 
-bool WriteItems(const std::string& folder, int count) {
+bool WriteItems(const std::string& folder, int count, Names names) {
     for (int number = 0; number < count; ++number) {
         const Item item = MakeItem(number);
         const std::optional<std::string> bytes = EncodeItemFile(item);
-        std::ofstream out(folder + "/" + item.Title.Bytes() + ".txt", std::ios::binary);
+        const std::optional<std::string> name =
+            names == Names::Cp932 ? EncodeCp932(item.Title.Bytes()) : item.Title.Bytes();
+        if (!name) {
+            return false;
+        }
+        std::ofstream out(folder + "/" + *name + ".txt", std::ios::binary);
         if (!bytes || !out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()))) {
             return false;
         }

@@ -13,8 +13,11 @@ namespace torvela::bench {
 // filled-in fields and a short comment, as a real collection has them.
 Item MakeItem(int number);
 
+// How the generated files are named: as this program names them, or as Windows does.
+enum class Names { Utf8, Cp932 };
+
 // Writes count item files into the existing folder; false when one cannot be written.
-bool WriteItems(const std::string& folder, int count);
+bool WriteItems(const std::string& folder, int count, Names names = Names::Utf8);
 
 // A fresh data folder of count generated items under $TMPDIR (or /tmp), removed with everything
 // in it at the end.

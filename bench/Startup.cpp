@@ -1,15 +1,19 @@
 // Start-up to the first item shown, for the program's main window and for its floor:
 //
-//   torvela_startup make FOLDER COUNT   writes COUNT generated items into FOLDER
+//   torvela_startup make FOLDER COUNT [cp932]
+//                                       writes COUNT generated items into FOLDER, their names
+//                                       in code page 932 with cp932, as Windows writes them
 //   torvela_startup program FOLDER      the main window on that data folder
 //   torvela_startup floor FOLDER        the same window written apart from the program with
 //                                       plain Qt calls (bench/FloorWindow.h), the folder sorted
 //                                       once into a flat model, the first item shown
 //
 // The last two print "elapsed_us=N peak_rss_kib=N entries=N" once the list has been painted
-// with its first entry selected, and quit; then where the time went, from the start of main:
+// with its first entry selected; then where the time went, from the start of main:
 // "phases: app=N ... shown=N" in microseconds. Under callgrind they dump the count of everything
-// up to that paint as "shown".
+// up to that paint as "shown". The program sorts the rest of its list after that paint: a row read
+// from the middle makes it do so at once, and "sorted_us=N" and a dump "sorted" tell what that
+// took beyond the paint; then they quit.
 
 #include <sys/resource.h>
 
@@ -81,6 +85,10 @@ class FirstPaint : public QObject {
         std::printf("elapsed_us=%lld peak_rss_kib=%ld entries=%d\n", elapsed, PeakRssKib(),
                     list_.model()->rowCount());
         std::printf("phases:%s shown=%lld\n", phases.c_str(), elapsed);
+        const int rows = list_.model()->rowCount();
+        static_cast<void>(list_.model()->index(rows / 2, 0).data());
+        torvela::bench::DumpCount("sorted");
+        std::printf("sorted_us=%lld\n", Since(kStart));
         std::fflush(stdout);
         QCoreApplication::quit();
     }
@@ -151,7 +159,8 @@ int RunFloor(int argc, char* argv[], const std::string& dataFolder) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: torvela_startup make FOLDER COUNT | program FOLDER | floor FOLDER\n");
+                 "usage: torvela_startup make FOLDER COUNT [cp932] | program FOLDER | "
+                 "floor FOLDER\n");
     return 2;
 }
 
@@ -163,9 +172,10 @@ int main(int argc, char* argv[]) {
     }
     const std::string_view mode = argv[1];
     const std::string folder = argv[2];
-    if (mode == "make" && argc == 4) {
+    if (mode == "make" && (argc == 4 || (argc == 5 && std::string_view(argv[4]) == "cp932"))) {
         std::filesystem::create_directories(folder);
-        return torvela::bench::WriteItems(folder, std::atoi(argv[3])) ? 0 : 1;
+        const auto names = argc == 5 ? torvela::bench::Names::Cp932 : torvela::bench::Names::Utf8;
+        return torvela::bench::WriteItems(folder, std::atoi(argv[3]), names) ? 0 : 1;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,7 +5,8 @@
 # a busy machine cannot disturb.
 #
 #   scripts/bench.sh           1, 1000 and 32767 items, 100000 for start-up, listing and save,
-#                              300000 for start-up; several minutes
+#                              300000 for start-up; start-up also on 32767 names in code page 932
+#                              and, under a private Xvfb, on X11 at 1 and 32767; several minutes
 #   scripts/bench.sh --smoke   1 and 10 items, every benchmark once, counted once: proves they
 #                              all run and measures nothing
 #
@@ -25,12 +26,16 @@ if [ "$mode" = smoke ]; then
     sizes=(1 10)
     listing_sizes=()
     startup_only_sizes=()
+    cp932_size=10
+    xcb_sizes=(1)
     wall_flags=(--once)
     startup_runs=1
 else
     sizes=(1 1000 32767)
     listing_sizes=(100000)
     startup_only_sizes=(300000)
+    cp932_size=32767
+    xcb_sizes=(1 32767)
     wall_flags=(--runs=7)
     startup_runs=7
 fi
@@ -55,10 +60,23 @@ join() { local IFS=,; echo "$*"; }
 size_list=$(join "${sizes[@]}")
 listing_list=$(join "${listing_sizes[@]}")
 
-# One folder per size, shared by every program below.
+# One folder per size, shared by every program below, and one of names as Windows writes them.
 for size in "${all_sizes[@]}"; do
     "$startup" make "$scratch/items-$size/data" "$size"
 done
+"$startup" make "$scratch/items-cp932-$cp932_size/data" "$cp932_size" cp932
+
+# X11, where a window hands the desktop its icon: a private Xvfb, where there is one.
+xcb_display=""
+if command -v Xvfb >/dev/null; then
+    mkfifo "$scratch/displayfd"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/displayfd" \
+        >"$scratch/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+    read -r -t 30 xcb_display <"$scratch/displayfd" || xcb_display=""
+fi
+[ -n "$xcb_display" ] || { echo "no Xvfb: the X11 start-up is not measured" >&2; xcb_sizes=(); }
 
 # Every measurement goes into one file, a line each:
 #   wall NAME SIZE MICROSECONDS     one run; the k-th run of a figure pairs with its floors' k-th
@@ -86,16 +104,26 @@ awk -F, '
 
 # Start-up: the program and its floor in turns, so that each pair sees the same machine.
 kinds=(program floor)
-startup_name() {
-    case "$1" in
-        program) echo Startup ;;
-        floor) echo Startup_floor ;;
-    esac
+# What a kind adds to a figure's name: the floor's is NAME_floor.
+kind_suffix() {
+    if [ "$1" = floor ]; then echo _floor; fi
 }
-# "ELAPSED_US PEAK_RSS_KIB" of one start-up.
+# The environment of a start-up on the platform named: offscreen, or xcb on the private Xvfb.
+on_platform() {
+    if [ "$1" = xcb ]; then
+        shift
+        DISPLAY=":$xcb_display" QT_QPA_PLATFORM=xcb "$@"
+    else
+        shift
+        "$@"
+    fi
+}
+# "ELAPSED_US PEAK_RSS_KIB" of one start-up, on the folder items-$3 (items-$2 unless given), on
+# the platform $4 (offscreen unless given).
 startup_line() {
-    local kind=$1 size=$2 out
-    if ! out=$("$startup" "$kind" "$scratch/items-$size/data" 2>>"$scratch/startup.log"); then
+    local kind=$1 size=$2 folder=${3:-$2} platform=${4:-offscreen} out
+    if ! out=$(on_platform "$platform" "$startup" "$kind" "$scratch/items-$folder/data" \
+        2>>"$scratch/startup.log"); then
         cat "$scratch/startup.log" >&2
         echo "torvela_startup $kind failed on $size items" >&2
         return 1
@@ -112,15 +140,24 @@ startup_line() {
         }
         END { if (!found) exit 1 }' <<<"$out"
 }
-for size in "${all_sizes[@]}"; do
+# Each start-up figure: its name's stem, the folder, the platform, at a size.
+startup_runs_of() {
+    local stem=$1 size=$2 folder=$3 platform=$4 run kind line elapsed rss
     for ((run = 0; run < startup_runs; run++)); do
         for kind in "${kinds[@]}"; do
-            line=$(startup_line "$kind" "$size")
+            line=$(startup_line "$kind" "$size" "$folder" "$platform")
             read -r elapsed rss <<<"$line"
-            echo "wall $(startup_name "$kind") $size $elapsed" >>"$figures"
-            echo "rss $(startup_name "$kind") $size $rss" >>"$figures"
+            echo "wall $stem$(kind_suffix "$kind") $size $elapsed" >>"$figures"
+            echo "rss $stem$(kind_suffix "$kind") $size $rss" >>"$figures"
         done
     done
+}
+for size in "${all_sizes[@]}"; do
+    startup_runs_of Startup "$size" "$size" offscreen
+done
+startup_runs_of Startup_cp932 "$cp932_size" "cp932-$cp932_size" offscreen
+for size in "${xcb_sizes[@]}"; do
+    startup_runs_of Startup_xcb "$size" "$size" xcb
 done
 
 # Instructions: all counts at once, since callgrind's pace does not depend on the others'.
@@ -139,13 +176,24 @@ pids=()
     --listing-sizes="$(join "${count_listing[@]}")" --folders="$scratch" \
     >"$scratch/count-bench.log" 2>&1 &
 pids+=($!)
-for size in "${count_sizes[@]}" "${count_listing[@]}" "${startup_only_sizes[@]}"; do
+# count_startup STEM SIZE FOLDER PLATFORM
+count_startup() {
+    local stem=$1 size=$2 folder=$3 platform=$4 kind name
     for kind in "${kinds[@]}"; do
-        "${callgrind[@]}" --callgrind-out-file="$counts/startup-$(startup_name "$kind")-$size.%p" \
-            "$startup" "$kind" "$scratch/items-$size/data" \
-            >"$scratch/count-startup-$kind-$size.log" 2>&1 &
+        name=$stem$(kind_suffix "$kind")
+        on_platform "$platform" "${callgrind[@]}" \
+            --callgrind-out-file="$counts/startup-$name-$size.%p" \
+            "$startup" "$kind" "$scratch/items-$folder/data" \
+            >"$scratch/count-startup-$name-$size.log" 2>&1 &
         pids+=($!)
     done
+}
+for size in "${count_sizes[@]}" "${count_listing[@]}" "${startup_only_sizes[@]}"; do
+    count_startup Startup "$size" "$size" offscreen
+done
+count_startup Startup_cp932 "$cp932_size" "cp932-$cp932_size" offscreen
+for size in "${xcb_sizes[@]}"; do
+    count_startup Startup_xcb "$size" "$size" xcb
 done
 for pid in "${pids[@]}"; do
     if ! wait "$pid"; then
@@ -154,16 +202,17 @@ for pid in "${pids[@]}"; do
         exit 1
     fi
 done
-# Each dump names what it counted: "NAME/SIZE/STEPS" from the bench, "shown" from start-up.
+# Each dump names what it counted: "NAME/SIZE/STEPS" from the bench, "shown" from start-up and
+# "sorted" for what the rest of the sort took after it.
 for dump in "$counts"/*.*.*; do
     awk -v file="$(basename "$dump")" '
         /^desc: Trigger: Client Request: / { label = $5 }
         /^totals: / { total = $2 }
         END {
             if (label == "") exit
-            if (label == "shown") {
+            if (label == "shown" || label == "sorted") {
                 split(file, part, /[-.]/)
-                print "instr", part[2], part[3], total
+                print "instr", part[2] (label == "sorted" ? "_rest" : ""), part[3], total
             } else {
                 split(label, part, "/")
                 printf "instr %s %s %.0f\n", part[1], part[2], total / part[3]
@@ -323,6 +372,26 @@ awk -v mode="$mode" -v small=1000 -v large=100000 -v memsize=32767 -v memtarget=
                     row("    against it", f, extra[f], z)
                 }
             }
+        }
+
+        # The start-up beside itself: names from Windows against the same names in UTF-8, and on
+        # X11, where the window hands the desktop its icon.
+        printf "\nStart-up, instructions to the first paint, and to the fully sorted list:\n"
+        for (s = 1; s <= ns; s++) {
+            z = sizes[s]
+            a = val["instr", "Startup", z, 1]; r = val["instr", "Startup_rest", z, 1]
+            if (a != "") printf "  %-34s %6d %8s, sorted %8s\n", "program, offscreen", z, ins(a), ins(a + r)
+            c = val["instr", "Startup_cp932", z, 1]; cr = val["instr", "Startup_cp932_rest", z, 1]
+            if (c != "" && a != "") {
+                mark = judge(c <= 1.10 * a)
+                printf "  %-34s %6d %8s, sorted %8s  %5.2fx the UTF-8 names, target 1.10x  %s\n", \
+                       "names in code page 932, offscreen", z, ins(c), ins(c + cr), c / a, mark
+            }
+            x = val["instr", "Startup_xcb", z, 1]; xf = val["instr", "Startup_xcb_floor", z, 1]
+            if (x != "" && xf != "")
+                printf "  %-34s %6d %8s  floor %8s  %5.2fx  wall median %s, floor %s\n", \
+                       "program on X11", z, ins(x), ins(xf), x / xf, us(med("wall", "Startup_xcb", z)), \
+                       us(med("wall", "Startup_xcb_floor", z))
         }
 
         # Per added item, so that what a figure costs whatever its size (the window, the first
