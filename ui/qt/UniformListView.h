@@ -9,8 +9,9 @@ namespace torvela {
 // A QListView in list mode whose rows are all of one size, the last row's, as with
 // setUniformItemSizes: it finds a row's place by arithmetic instead of laying out every row
 // first, so that what it lays out, asks the model for and paints is only what it shows, however
-// many rows there are. Top to bottom, no spacing, grid, wrapping or hidden rows, scrolled a row at
-// a time: everything else behaves as QListView's, pixel for pixel.
+// many rows there are. Top to bottom, left to right, without spacing, grid, wrapping, hidden rows
+// or a scroll bar turned off for good: in all else it behaves as QListView does, pixel for pixel
+// (UniformListViewTest holds it to QListView itself).
 class UniformListView : public QListView {
     Q_OBJECT
 
