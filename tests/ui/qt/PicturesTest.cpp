@@ -70,6 +70,34 @@ TEST(PicturesTest, EachNameHasItsOwnPicture) {
     }
 }
 
+// The vector forms follow the 32-pixel hand-drawn forms: at 32 pixels they differ in at most so
+// many of the 1024 pixels, so that a change of a drawing that takes it further from its form fails.
+TEST(PicturesTest, TheVectorFormsStayCloseToTheHandDrawnOnes) {
+    struct Budget {
+        PictureName name;
+        int pixels;
+    };
+    constexpr Budget kBudgets[] = {
+        {PictureName::Globe, 70}, {PictureName::Notebook, 119}, {PictureName::Copy, 38},
+        {PictureName::New, 39},   {PictureName::Delete, 72},    {PictureName::Save, 121},
+        {PictureName::Clear, 19}, {PictureName::Shortcut, 40},  {PictureName::Version, 98},
+    };
+    for (const Budget& budget : kBudgets) {
+        const Named& picture = *std::find_if(std::begin(kPictures), std::end(kPictures),
+                                             [&](const Named& p) { return p.name == budget.name; });
+        const QImage hand = HandDrawn(picture, true);
+        const QImage drawn = Argb(DrawnForm(picture.name, 32));
+        ASSERT_EQ(drawn.size(), hand.size()) << picture.file;
+        int differing = 0;
+        for (int y = 0; y < hand.height(); ++y) {
+            for (int x = 0; x < hand.width(); ++x) {
+                differing += hand.pixel(x, y) != drawn.pixel(x, y);
+            }
+        }
+        EXPECT_LE(differing, budget.pixels) << picture.file;
+    }
+}
+
 // Where a device pixel is one or half a logical pixel, the hand-drawn forms as they are.
 TEST(PicturesTest, AtOneAndTwoTheHandDrawnFormsPixelForPixel) {
     for (const Named& picture : kPictures) {

@@ -45,7 +45,7 @@ void DrawClear(PictureCanvas& canvas) {
     DrawBalloon(canvas);
     // Two bars corner to corner, mirrored, with square ends.
     canvas.Mirrored(Qt::Horizontal, [](PictureCanvas& cross) {
-        constexpr double kWidth = 4.5;
+        constexpr double kWidth = 3.5;
         const QPainterPath down = cross.Polygon({{1, 1},
                                                  {1 + kWidth, 1},
                                                  {31, 31 - kWidth},
@@ -206,9 +206,11 @@ void DrawSave(PictureCanvas& canvas) {
                     QColor(0x8A, 0x8A, 0x8A));
     }
 
-    // The pencil, drawn lying along x from its point and turned to rise to the right.
+    // The pencil, drawn lying along x from its point and turned to rise to the right; half its
+    // width either side.
+    constexpr double kHalf = 3.5;
     QTransform turn;
-    turn.translate(16, 28.5);
+    turn.translate(16, 28);
     turn.rotate(-45);
     const auto part = [&](const QRectF& box) {
         QPainterPath p;
@@ -217,12 +219,12 @@ void DrawSave(PictureCanvas& canvas) {
         return canvas.Path(p);
     };
     QPainterPath point;
-    point.addPolygon(turn.map(QPolygonF({{0, 0}, {7, -3}, {7, 3}})));
+    point.addPolygon(turn.map(QPolygonF({{0, 0}, {7, -kHalf}, {7, kHalf}})));
     point.closeSubpath();
     const QPainterPath wood = canvas.Path(point);
-    const QPainterPath dark = part(QRectF(7, -3, 9.5, 3));
-    const QPainterPath light = part(QRectF(7, 0, 9.5, 3));
-    const QPainterPath eraser = part(QRectF(16.5, -3, 4, 6));
+    const QPainterPath dark = part(QRectF(7, -kHalf, 10.5, kHalf));
+    const QPainterPath light = part(QRectF(7, 0, 10.5, kHalf));
+    const QPainterPath eraser = part(QRectF(17.5, -kHalf, 4, 2 * kHalf));
     const QPainterPath pencil = canvas.Outlined(wood.united(dark).united(light).united(eraser), 1,
                                                 QColor(0x0E, 0x3F, 0x12), QColor(0xF2, 0xD2, 0x9A));
     canvas.Clip(pencil);
