@@ -240,7 +240,10 @@ TEST(PicturesTest, EveryPremadeFormIsTheOneDrawnAtRunTime) {
                       made.end());
         }
     }
-    for (const auto& [name, side] : made) {
+    for (const auto& form : made) {
+        // Plain names: a lambda cannot take a structured binding under clang 14.
+        const PictureName name = form.first;
+        const int side = form.second;
         const Named& picture = *std::find_if(std::begin(kPictures), std::end(kPictures),
                                              [&](const Named& p) { return p.name == name; });
         SCOPED_TRACE(std::string(picture.file) + " at " + std::to_string(side));

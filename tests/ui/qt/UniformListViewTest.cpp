@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractListModel>
 #include <QFont>
 #include <QImage>
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,6 +179,61 @@ TEST_F(UniformListViewTest, MovesAndScrollsAsQListViewDoes) {
         act.act(reference);
         act.act(view);
         EXPECT_EQ(Difference(), "");
+    }
+}
+
+// Rows that count every time the view asks for one.
+class CountingModel : public QAbstractListModel {
+  public:
+    explicit CountingModel(int rows) : rows_(rows) {}
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        asked.insert(index.row());
+        return role == Qt::DisplayRole ? QVariant(QStringLiteral("アイテム %1").arg(index.row()))
+                                       : QVariant();
+    }
+    mutable std::set<int> asked;
+
+  private:
+    int rows_;
+};
+
+// However many rows there are, the view lays out and paints what it shows: it asks for those
+// rows and the last, by which it sizes them all, and for no other, also once it scrolls.
+TEST(UniformListViewRows, AsksOnlyForTheRowsItShowsAndTheLast) {
+    for (const int count : {30, 300000}) {
+        SCOPED_TRACE(count);
+        CountingModel model(count);
+        UniformListView view;
+        view.setFont(GothicFont(9));
+        view.setModel(&model);
+        view.resize(185, 340);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::processEvents();
+        const int shown = view.viewport()->height() / view.visualRect(model.index(0, 0)).height();
+        ASSERT_GT(shown, 10);
+        // The rows from the top one shown, and the last.
+        const auto shownFrom = [&](int top) {
+            std::set<int> rows = {count - 1};
+            for (int row = top; row <= top + shown && row < count; ++row) {
+                rows.insert(row);
+            }
+            return rows;
+        };
+        const auto onlyShown = [&](int top) {
+            const std::set<int> expected = shownFrom(top);
+            return std::includes(expected.begin(), expected.end(), model.asked.begin(),
+                                 model.asked.end());
+        };
+        EXPECT_TRUE(onlyShown(0));
+
+        model.asked.clear();
+        view.scrollTo(model.index(count / 2, 0), QAbstractItemView::PositionAtTop);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(model.asked.empty());
+        const int top = view.indexAt(QPoint(1, 1)).row();
+        EXPECT_TRUE(onlyShown(top)) << "from row " << top;
     }
 }
 
