@@ -35,7 +35,7 @@ class EntryOrder {
     // Twelve bytes: the sort moves these.
     struct [[gnu::packed]] Entry {
         std::uint64_t head;   // the key's first eight bytes: most comparisons end here
-        std::uint32_t index;  // of the name, and kOther for a key among others_
+        std::uint32_t index;  // of the name; with kOther where its key lies apart
     };
     static constexpr std::uint32_t kOther = 0x80000000U;
     static constexpr std::uint32_t kIndex = ~kOther;

@@ -119,7 +119,8 @@ QModelIndex UniformListView::indexAt(const QPoint& point) const {
 }
 
 void UniformListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    if (index.parent() != rootIndex() || index.column() != modelColumn()) {
+    if (index.parent() != rootIndex() || index.column() != modelColumn() ||
+        (inTimer_ && scrolledSincePress_)) {
         return;
     }
     const QRect rect = visualRect(index);
@@ -294,7 +295,21 @@ void UniformListView::updateGeometries() {
     setViewportMargins(viewportMargins());
 }
 
+void UniformListView::mousePressEvent(QMouseEvent* event) {
+    scrolledSincePress_ = false;
+    QListView::mousePressEvent(event);
+}
+
+// The one scroll a timer makes is the one a press leaves for later: QListView drops it once the
+// user has scrolled, and so does this view.
+void UniformListView::timerEvent(QTimerEvent* event) {
+    inTimer_ = true;
+    QListView::timerEvent(event);
+    inTimer_ = false;
+}
+
 void UniformListView::scrollContentsBy(int dx, int dy) {
+    scrolledSincePress_ = true;
     if (Rows() == 0) {
         return;
     }

@@ -26,6 +26,8 @@ class UniformListView : public QListView {
 
   protected:
     bool viewportEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
@@ -55,6 +57,9 @@ class UniformListView : public QListView {
 
     mutable QSize rowSize_;  // invalid until asked for after a reset
     QPersistentModelIndex hover_;
+    // A press scrolls its row into view a moment later, unless the user scrolled before.
+    bool scrolledSincePress_ = false;
+    bool inTimer_ = false;
 };
 
 }  // namespace torvela

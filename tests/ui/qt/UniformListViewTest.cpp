@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QFont>
 #include <QImage>
 #include <QScrollBar>
@@ -173,6 +174,21 @@ TEST_F(UniformListViewTest, MovesAndScrollsAsQListViewDoes) {
              QCoreApplication::sendEvent(v.viewport(), &wheel);
          }},
         {"page down there", [](QListView& v) { QTest::keyClick(&v, Qt::Key_PageDown); }},
+        // A press on a row cut off at the bottom scrolls it into view a moment later, unless the
+        // wheel turned first.
+        {"click cut off, then the wheel",
+         [](QListView& v) {
+             QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, {40, v.viewport()->height() - 2});
+             QWheelEvent wheel(QPointF(40, 40), v.viewport()->mapToGlobal(QPointF(40, 40)), {},
+                               {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(v.viewport(), &wheel);
+             QTest::qWait(QApplication::doubleClickInterval() + 300);
+         }},
+        {"click cut off",
+         [](QListView& v) {
+             QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, {40, v.viewport()->height() - 2});
+             QTest::qWait(QApplication::doubleClickInterval() + 300);
+         }},
     };
     for (const Act& act : acts) {
         SCOPED_TRACE(act.what);
