@@ -86,10 +86,24 @@ start_x() {
     export DISPLAY=":$display"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
-    openbox --sm-disable >"$e2e_scratch/openbox.log" 2>&1 &
-    e2e_pids+=($!)
+    start_window_manager
     # A window mapped before the window manager has taken over the screen is never managed.
-    poll 30 wmctrl -m || fail "the window manager did not start: $(cat "$e2e_scratch/openbox.log")"
+    poll 30 window_manager_runs ||
+        fail "the window manager did not start: $(cat "$e2e_scratch/openbox.log")"
+}
+
+start_window_manager() {
+    openbox --sm-disable >>"$e2e_scratch/openbox.log" 2>&1 &
+    window_manager=$!
+    e2e_pids+=("$window_manager")
+}
+
+# On a machine busy to its last core, openbox may give up on a server that is slow to let it in:
+# it is started again until it runs.
+window_manager_runs() {
+    wmctrl -m && return 0
+    kill -0 "$window_manager" 2>/dev/null || start_window_manager
+    return 1
 }
 
 # Runs the command until it succeeds, for at most $1 seconds; waits for a state, never for time.
