@@ -122,11 +122,15 @@ void ItemStore::RemoveLeftovers(const TitleListing& listing) const {
         // What cannot be removed now is tried again at the next start.
         static_cast<void>(fs::RemoveFile(dataFolder_ + "/" + name));
     }
-    // A save through a link writes its temporary file beside the file the link leads to.
-    std::set<std::string> beside;
+    // A save through a link writes its temporary file beside the file the link leads to. The
+    // data folder itself, by whatever path it is reached, was cleaned above.
+    if (listing.links.empty()) {
+        return;
+    }
+    std::set<std::string> cleaned = {fs::sys::Realpath(dataFolder_.c_str())};
     for (const std::string& link : listing.links) {
         const fs::Target target = fs::InspectTarget(dataFolder_, dataFolder_ + "/" + link);
-        if (target.link && target.folder != dataFolder_ && beside.insert(target.folder).second) {
+        if (target.link && cleaned.insert(target.folder).second) {
             fs::RemoveLeftoverTempFiles(target.folder);
         }
     }
@@ -201,22 +205,17 @@ ChangeCheck ItemStore::ChangeSince(const StoredName& title, const ItemFingerprin
         return {FileChange::Gone};
     }
     const fs::ReadResult read = fs::ReadFile(ItemPath(title), kMaxItemFileBytes);
-    if (read.error.code == ENOENT) {
-        // Gone only from a folder that stands: without it (a stick pulled out, a mount ended),
-        // nothing can be told of the file.
-        const fs::Lookup folder = fs::IsFolder(dataFolder_);
-        if (folder.error) {
-            return {FileChange::Unknown, folder.error};
-        }
-        return folder.found ? ChangeCheck{FileChange::Gone}
-                            : ChangeCheck{FileChange::Unknown, read.error};
-    }
     // A folder in the item's place is an answer: something else stands there now.
     if (read.error.code == EISDIR) {
         return {FileChange::Changed};
     }
-    if (read.error) {
-        return {FileChange::Unknown, read.error};
+    // Gone only from a folder that stands: without it (a stick pulled out, a mount ended),
+    // nothing can be told of the file.
+    if (const SaveResult failed = ResultOfCall(read.error, dataFolder_);
+        failed.outcome != SaveOutcome::Written) {
+        return failed.outcome == SaveOutcome::NotFound
+                   ? ChangeCheck{FileChange::Gone}
+                   : ChangeCheck{FileChange::Unknown, failed.error};
     }
     return {!read.truncated && read.bytes == seen.bytes ? FileChange::Unchanged
                                                         : FileChange::Changed};

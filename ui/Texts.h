@@ -38,9 +38,8 @@ inline constexpr char kDoneStart[] = "「";
 inline constexpr char kSavedEnd[] = "」を保存しました。";
 inline constexpr char kCreatedEnd[] = "」を作成しました。";
 inline constexpr char kDeletedEnd[] = "」を削除しました。";
-// Around the shortcut file's name.
+// Before the shortcut file's name, which kCreatedEnd follows.
 inline constexpr char kShortcutWrittenStart[] = "ショートカット「";
-inline constexpr char kShortcutWrittenEnd[] = "」を作成しました。";
 
 // ---- Main window: questions ----
 

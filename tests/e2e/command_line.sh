@@ -106,7 +106,7 @@ poll 30 wmctrl -m || fail "the window manager did not start: $(cat "$e2e_scratch
 program_pid=$!
 e2e_pids+=("$program_pid")
 window=$(wait_for_window "Torvela 1.0")
-poll 30 test -f "$program/data/新規データ.txt" || fail "the program started on -display wrote no item"
+poll 30 written "$program/data/新規データ.txt" || fail "the program started on -display wrote no item"
 close_program
 wait "$program_pid" || fail "the program on -display exited with status $?"
 echo "command line: ok"

@@ -44,7 +44,7 @@ folder=$home/.local/share/torvela
 e2e_pids+=($!)
 adopt_main_window
 [ "$(readlink "/proc/$program_pid/exe")" = /usr/bin/torvela ] || fail "started $(readlink "/proc/$program_pid/exe")"
-poll 30 test -f "$folder/data/新規データ.txt" || fail "no first item in $folder/data"
+poll 30 written "$folder/data/新規データ.txt" || fail "no first item in $folder/data"
 expect_only_the_template "$folder/data"
 # The folders it made, the user's own, as the XDG base directory rules want them.
 for made in "$home/.local" "$home/.local/share" "$folder" "$folder/data"; do

@@ -86,10 +86,10 @@ adopt_main_window
 wm_class=$(xprop -id "$window" WM_CLASS | sed 's/.*= "\(.*\)", "\(.*\)"/\2/')
 [ "$wm_class" = "$(sed -n 's/^StartupWMClass=//p' "$entry")" ] ||
     fail "the window's class '$wm_class' is not the entry's StartupWMClass"
-poll 30 test -f "$folder/data/新規データ.txt" || fail "no data folder beside the installed program"
+poll 30 written "$folder/data/新規データ.txt" || fail "no data folder beside the installed program"
 save_item_as "$folder/data" "Bank account" "https://bank.example/"
 click_button "$window" WriteShortcut
-poll 30 test -f "$folder/Bank account.url" || fail "no shortcut file in the program folder"
+poll 30 written "$folder/Bank account.url" || fail "no shortcut file in the program folder"
 close_program
 cp -a "$folder/data" "$e2e_scratch/items"
 

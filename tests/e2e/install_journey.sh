@@ -52,7 +52,7 @@ save_item_as() {
     type_into_box "$window" txtURL "$url"
     type_into_box "$window" txtTitle "$title"
     click_button "$window" SaveItem
-    poll 30 test -f "$data/$title.txt" || fail "'$title' was not saved in $data"
+    poll 30 written "$data/$title.txt" || fail "'$title' was not saved in $data"
 }
 
 # Closes the main window as its close button does and waits for the program to end.

@@ -93,7 +93,7 @@ if readelf -S "$folder/torvela" | grep -qE '\.(symtab|debug_info)'; then
 fi
 
 click_button "$window" NewItem
-poll 30 test -f "$folder/data/新規データ.txt" || fail "the new item was not written"
+poll 30 written "$folder/data/新規データ.txt" || fail "the new item was not written"
 save_item_as "$folder/data" "Bank account" "https://bank.example/"
 close_program
 cp -a "$folder/data" "$e2e_scratch/items"

@@ -194,7 +194,7 @@ void MainCommands::WriteShortcut() {
     const std::string title = controls_.txtTitle.Text();
     const SaveResult written = shortcuts_.WriteShortcut(title, controls_.txtURL.Text());
     if (written.outcome == SaveOutcome::Written) {
-        TellDone(texts::kShortcutWrittenStart + title + ".url" + texts::kShortcutWrittenEnd);
+        TellDone(texts::kShortcutWrittenStart + title + ".url" + texts::kCreatedEnd);
     } else if (written.outcome == SaveOutcome::Unencodable) {
         desktop_.ShowMessageBox(texts::kSaveFailedPrompt, MessageStyle::ErrorOk,
                                 texts::kSaveFailedTitle);
