@@ -65,11 +65,13 @@ mounted() {
 }
 
 unmount() {
+    local rclone_ends=now
     if mounted; then
         umount "$folder" 2>/dev/null || umount -l "$folder"
+        rclone_ends=
     fi
-    # rclone ends by itself once unmounted; sshd has to be told.
-    end_process "$scratch/rclone.pid"
+    # rclone ends by itself once unmounted, but not when it never mounted; sshd has to be told.
+    end_process "$scratch/rclone.pid" "$rclone_ends"
     end_process "$scratch/sshd.pid" now
 }
 
@@ -170,8 +172,16 @@ EOF
         fail "sshfs did not mount: $(tail -n 3 "$scratch/sshd.log")"
 }
 
+# This shell's own child: until its exec the child runs bash under this script's command line,
+# which ended() would take for another program; only a process gone or a zombie has ended.
+child_ended() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) || return 0
+    [ "${state%% *}" = Z ]
+}
+
 mounted_or_ended() {
-    mounted || ended "$rclone_pid"
+    mounted || child_ended "$rclone_pid"
 }
 
 mount_rclone() {
