@@ -45,6 +45,13 @@ std::string ThisProgramFolder() {
 }
 
 bool MakePrivateFolders(const std::string& path) {
+    // Every start after the first finds the folder with one call.
+    if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
+        return true;
+    }
+    if (errno != ENOENT) {
+        return false;
+    }
     std::filesystem::path made;
     for (const std::filesystem::path& part : std::filesystem::path(path)) {
         made /= part;
