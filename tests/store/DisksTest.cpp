@@ -82,15 +82,18 @@ struct Disk {
     // answers from its directory cache for minutes, so that a file another machine has just
     // created is not there, and a file created under its name replaces it.
     bool looksNamesUp;
+    // The other machine's names are bytes, as a Windows archive unpacked there leaves them in code
+    // page 932; the Windows disks hold Unicode names and refuse such bytes.
+    bool byteNames;
 };
 
 const Disk kDisks[] = {
-    {Kind::ExFat, true, true, Links::None, false, false, false},
-    {Kind::Fat, true, false, Links::None, false, false, false},
-    {Kind::Ntfs, false, true, Links::Any, false, false, false},
-    {Kind::Sshfs, false, true, Links::Contained, true, false, true},
-    {Kind::RcloneOff, false, true, Links::None, true, true, false},
-    {Kind::RcloneWrites, false, true, Links::None, true, true, false},
+    {Kind::ExFat, true, true, Links::None, false, false, false, false},
+    {Kind::Fat, true, false, Links::None, false, false, false, false},
+    {Kind::Ntfs, false, true, Links::Any, false, false, false, false},
+    {Kind::Sshfs, false, true, Links::Contained, true, false, true, true},
+    {Kind::RcloneOff, false, true, Links::None, true, true, false, true},
+    {Kind::RcloneWrites, false, true, Links::None, true, true, false, true},
 };
 
 template <typename Fact>
@@ -267,6 +270,25 @@ TEST_P(DisksThatRefuseNames, ANameTheDiskRefusesLeavesTheFileWhole) {
         << ::testing::PrintToString(saved.outcome);
     EXPECT_EQ(OnDisk(), (Files{{"alpha.txt", kFormer}}));
     EXPECT_EQ(store_.ReadItem("alpha").item, Sample("alpha", "former"));
+}
+
+// Items named in code page 932 are saved under their names, renamed to a title typed anew (by a
+// hard link on sshfs, by a claim on rclone) and deleted as any other.
+class DisksWithByteNames : public Disks {};
+
+TEST_P(DisksWithByteNames, AnItemNamedInCodePage932IsSavedRenamedAndDeleted) {
+    const std::string bank = "\x8B\xE2\x8D\x73";  // 銀行
+    const std::string memo = "\x83\x81\x83\x82";  // メモ
+    Put(bank + ".txt", kFormer);
+    Put(memo + ".txt", kFormer);
+    ASSERT_EQ(Titles(), (Names{memo, bank}));
+
+    EXPECT_EQ(store_.ReadItem(StoredName(bank)).item, Sample(bank, "former"));
+    EXPECT_EQ(store_.SaveItem(StoredName(bank), Sample(bank, "saved")), SaveResult{});
+    EXPECT_EQ(store_.ReadItem(StoredName(bank)).item, Sample(bank, "saved"));
+    EXPECT_EQ(store_.SaveItem(StoredName(bank), Sample("銀行", "renamed")), SaveResult{});
+    EXPECT_EQ(store_.RemoveItem(StoredName(memo)), RemoveResult{});
+    EXPECT_EQ(OnDisk(), (Files{{"銀行.txt", Encoded(Sample("銀行", "renamed"))}}));
 }
 
 // A copy of the program on another machine may be saving right now, its clock an hour ahead of
@@ -501,6 +523,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Store, DisksThatRefuseNames,
     ::testing::ValuesIn(DisksWhere([](const Disk& disk) { return disk.ignoresCase; })), DiskName);
+INSTANTIATE_TEST_SUITE_P(
+    Store, DisksWithByteNames,
+    ::testing::ValuesIn(DisksWhere([](const Disk& disk) { return disk.byteNames; })), DiskName);
 INSTANTIATE_TEST_SUITE_P(Store, DisksWithLinks,
                          ::testing::ValuesIn(DisksWhere([](const Disk& disk) {
                              return disk.links != Links::None;
